@@ -1,0 +1,49 @@
+# make run   builds the program and starts it in its own working folder
+# make test  builds everything and runs every test: the normal build, the
+#            same tests under AddressSanitizer + UndefinedBehaviorSanitizer,
+#            and the fuzz targets for a short fixed time
+BYG      := build
+JOBS     ?= $(shell nproc)
+KOERSEL  := koersel
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+.PHONY: all run test test-normal test-sanitize test-fuzz bench install clean
+
+all: $(BYG)/normal/Makefile
+	cmake --build $(BYG)/normal -j $(JOBS)
+
+$(BYG)/normal/Makefile:
+	cmake -S . -B $(BYG)/normal $(CMAKE_FLAGS)
+
+$(BYG)/sanitize/Makefile:
+	cmake -S . -B $(BYG)/sanitize -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON
+
+$(BYG)/fuzz/Makefile:
+	CXX=clang++ cmake -S . -B $(BYG)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUZZ=ON
+
+run: all
+	mkdir -p $(KOERSEL)
+	cd $(KOERSEL) && ../$(BYG)/normal/ratingberegning
+
+test: test-normal test-sanitize test-fuzz
+
+test-normal: all
+	cd $(BYG)/normal && ctest --output-on-failure -j $(JOBS)
+
+test-sanitize: $(BYG)/sanitize/Makefile
+	cmake --build $(BYG)/sanitize -j $(JOBS)
+	cd $(BYG)/sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+test-fuzz: $(BYG)/fuzz/Makefile
+	cmake --build $(BYG)/fuzz -j $(JOBS)
+	cd $(BYG)/fuzz && ctest --output-on-failure
+
+bench: all
+	@for b in $(BYG)/normal/tests/*_bench; do [ -x "$$b" ] && "$$b"; done
+
+install: all
+	cmake --install $(BYG)/normal $(if $(PREFIX),--prefix $(PREFIX))
+
+clean:
+	rm -rf $(BYG)

@@ -1,0 +1,37 @@
+#include "group/koerselsfejl.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+Gendannelse Aktuel_Gendannelse = nullptr;
+}
+
+void Saet_Gendannelse(Gendannelse gendan) { Aktuel_Gendannelse = gendan; }
+
+void Koerselsfejl(int nummer)
+{
+    if (Gendannelse gendan = Aktuel_Gendannelse) {
+        Aktuel_Gendannelse = nullptr;  // a failure while restoring must not loop
+        gendan();
+    }
+    std::fprintf(stderr, "Runtime error %d\n", nummer);
+    std::fflush(stderr);
+    std::_Exit(nummer);
+}
+
+int Fejlnummer_Fra_Errno(int fejl)
+{
+    switch (fejl) {
+    case ENOENT: return 2;    // file not found
+    case ENOTDIR:
+    case ENAMETOOLONG: return 3;  // path not found
+    case EMFILE:
+    case ENFILE: return 4;    // too many open files
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return 101;   // disk full: a record written short
+    default: return 5;        // access denied
+    }
+}

@@ -1,0 +1,78 @@
+// The player record: 238 bytes, which is also the record of the group file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "group/heltal.h"
+#include "group/kort_streng.h"
+#include "group/real48.h"
+
+inline constexpr int Max_Runder = 22;  // per-round arrays hold rounds 1..22
+
+// A per-round array numbered from 1, as the rounds are.
+template <typename T>
+struct Rundefelt {
+    T element[Max_Runder];
+    T& operator[](int runde) { return element[runde - 1]; }
+    const T& operator[](int runde) const { return element[runde - 1]; }
+};
+
+struct Spiller {
+    Kort_Streng<1> Turneringstype;   // copies of the group settings, refreshed on save
+    Kort_Streng<1> Resultattype;
+    std::uint8_t Antal_Partier;
+    std::uint8_t Antal_Runder;
+    Kort_Streng<1> Korrektion;
+    Kort_Streng<40> Navn;            // the tournament name in a file's last record
+    Langtal Foedselsdato;            // DDMMYY as a decimal number; 0 = none
+    Heltal Rating;                   // start rating
+    Real48 Turn_Resultat;            // tournament points, forfeit wins included
+    Rundefelt<Heltal> Modstander;    // 0 none, 1..80 player, 98 withdrawn, 99 bye
+    Rundefelt<Kort_Streng<1>> Resultat;  // "1" "½" "0" "+" "-" " "
+    Rundefelt<Kort_Streng<1>> Farve;     // "H" white, "S" black, " " none
+    // Computed by the calculation from the fields above.
+    Real48 Ratet_Resultat;
+    std::uint8_t Ratede_Partier;
+    Real48 Forventet;
+    Real48 Bonus;
+    Heltal Tilvaekst;
+    Heltal Ny_Rating;
+    Kort_Streng<1> Kandidat;         // "K" or " "
+    Real48 Korrektion_Point;
+    Real48 Naestlaveste_Modstander;
+    Real48 Laveste_Modstander;
+    std::uint8_t Placering_Fra;
+    std::uint8_t Placering_Til;
+};
+
+inline constexpr std::size_t Spillerstoerrelse = 238;
+
+static_assert(sizeof(Spiller) == Spillerstoerrelse && alignof(Spiller) == 1);
+static_assert(offsetof(Spiller, Turneringstype) == 0);
+static_assert(offsetof(Spiller, Resultattype) == 2);
+static_assert(offsetof(Spiller, Antal_Partier) == 4);
+static_assert(offsetof(Spiller, Antal_Runder) == 5);
+static_assert(offsetof(Spiller, Korrektion) == 6);
+static_assert(offsetof(Spiller, Navn) == 8);
+static_assert(offsetof(Spiller, Foedselsdato) == 49);
+static_assert(offsetof(Spiller, Rating) == 53);
+static_assert(offsetof(Spiller, Turn_Resultat) == 55);
+static_assert(offsetof(Spiller, Modstander) == 61);
+static_assert(offsetof(Spiller, Resultat) == 105);
+static_assert(offsetof(Spiller, Farve) == 149);
+static_assert(offsetof(Spiller, Ratet_Resultat) == 193);
+static_assert(offsetof(Spiller, Ratede_Partier) == 199);
+static_assert(offsetof(Spiller, Forventet) == 200);
+static_assert(offsetof(Spiller, Bonus) == 206);
+static_assert(offsetof(Spiller, Tilvaekst) == 212);
+static_assert(offsetof(Spiller, Ny_Rating) == 214);
+static_assert(offsetof(Spiller, Kandidat) == 216);
+static_assert(offsetof(Spiller, Korrektion_Point) == 218);
+static_assert(offsetof(Spiller, Naestlaveste_Modstander) == 224);
+static_assert(offsetof(Spiller, Laveste_Modstander) == 230);
+static_assert(offsetof(Spiller, Placering_Fra) == 236);
+static_assert(offsetof(Spiller, Placering_Til) == 237);
+
+// Clearing a record sets all 238 bytes to zero: strings empty, numbers 0.
+inline void Ryd_Spiller(Spiller& s) { s = Spiller{}; }
