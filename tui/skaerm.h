@@ -1,0 +1,55 @@
+// Screen services on the 80 x 25 text screen. Positions are column x and row
+// y counted from 1; colours are the 16 PC text colours (0 black, 1 blue,
+// 2 green, 3 cyan, 5 magenta, 7 light grey, 14 yellow, 15 white). All text
+// passed in or out is code page 865; the conversion to and from the
+// terminal's UTF-8 happens inside this layer.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "tui/taster.h"
+
+struct Farvepar {
+    int fg;
+    int bg;
+};
+
+// Starts and ends the terminal session. Ending restores the terminal; it is
+// also done on the run-time error and on SIGTERM and SIGHUP.
+void Start_Skaerm();
+void Slut_Skaerm();
+
+void Skriv_Tekst(int x, int y, int fg, int bg, std::string_view tekst);
+void Skriv_Centreret(int y, int fg, int bg, std::string_view tekst);
+// Style 0 blanks, 1 single line, 2 double line; the inside is cleared.
+void Tegn_Boks(int x1, int y1, int x2, int y2, int fg, int bg, int stil);
+std::string Gentag_Tegn(int n, char tegn);
+void Ryd_Skaerm();
+void Saet_Markoer(int x, int y);
+void Skjul_Markoer();
+void Vis_Markoer();
+
+// A window saves the cells and the cursor beneath, then draws like
+// Tegn_Boks; styles 5..9 are 0..4 with a shadow. At most 10 are open.
+void Aabn_Vindue(int x1, int y1, int x2, int y2, int fg, int bg, int stil);
+void Luk_Vindue();
+
+// Shows the text, waits for a key, restores the cells.
+void Vis_Besked(int x, int y, int fg, int bg, std::string_view tekst);
+
+// Reads one key; while none waits, the idle hook runs whenever the clock's
+// second changes (the program sleeps in between).
+using Ventekrog = void (*)();
+void Saet_Ventekrog(Ventekrog krog);
+Tast Laes_Tast();
+
+// The short error beep (frequency in Hz, duration in ms).
+void Bip(int hz = 750, int ms = 150);
+
+// 9:05:07 (hour unpadded); " 5.07.1993" (day blank-padded, month zero-padded).
+std::string Klokke_Tekst();
+std::string Dato_Tekst();
+
+// Upper case, the code page 865 letters æ ø å ä ö ü included.
+std::string Store_Bogstaver(std::string_view tekst);
