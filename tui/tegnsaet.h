@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tegnsaet {
 
@@ -84,6 +85,33 @@ constexpr char32_t Laes_Utf8(std::string_view tekst, std::size_t& pos)
         kode = (kode << 6) | (byte(pos++) & 0x3F);
     }
     return kode;
+}
+
+// Upper and lower case of a code page 865 character: A-Z and the Danish and
+// German letters æ ø å ä ö ü; every other character is its own case.
+inline constexpr std::array<std::pair<char, char>, 6> Smaa_Og_Store_Bogstaver{{
+    {'\x91', '\x92'},  // æ Æ
+    {'\x9B', '\x9D'},  // ø Ø
+    {'\x86', '\x8F'},  // å Å
+    {'\x84', '\x8E'},  // ä Ä
+    {'\x94', '\x99'},  // ö Ö
+    {'\x81', '\x9A'},  // ü Ü
+}};
+
+constexpr char Stort_Bogstav(char c)
+{
+    if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
+    for (const auto& [lille, stort] : Smaa_Og_Store_Bogstaver)
+        if (c == lille) return stort;
+    return c;
+}
+
+constexpr char Lille_Bogstav(char c)
+{
+    if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
+    for (const auto& [lille, stort] : Smaa_Og_Store_Bogstaver)
+        if (c == stort) return lille;
+    return c;
 }
 
 // UTF-8 to code page 865; characters the code page lacks become '?'.

@@ -1,0 +1,14 @@
+// Entering or correcting one player, and the proper-casing of names.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Proper-cases a name (code page 865): every word starts with a capital,
+// except the Danish particles and abbreviations of the exception list.
+std::string Store_Forbogstaver(std::string_view tekst);
+
+// A birth date DDMMYY as one number; 0 (no date) passes. Two-digit years
+// 00-77 are 2000-2077, 78-99 are 1978-1999.
+bool Gyldig_Foedselsdato(std::int32_t dato);
