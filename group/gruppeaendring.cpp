@@ -1,0 +1,92 @@
+#include "group/gruppeaendring.h"
+
+#include "group/rundetabel.h"
+
+namespace {
+
+void Ryd_Spillere(int fra, int til, Gruppe_Type& g)
+{
+    for (int i = fra; i <= til; ++i) Ryd_Spiller(g.Spillertabel[i]);
+}
+
+// The opponents of a single player are the records after it: round k is
+// played against record k + 1.
+void Saet_Enkeltspillers_Modstandere(Gruppe_Type& g)
+{
+    g.Antal_Runder = g.Antal_Partier;
+    for (int k = 1; k <= g.Antal_Partier; ++k) g.Spillertabel[1].Modstander[k] = static_cast<std::int16_t>(k + 1);
+}
+
+void Fjern_Runde(Spiller& s, int k)
+{
+    s.Modstander[k] = 0;
+    s.Resultat[k] = " ";
+    s.Farve[k] = " ";
+}
+
+// Fewer Monrad players: pairings with the players who left, and every bye
+// and withdrawal, are removed.
+void Fjern_Parringer_Over(int n, Gruppe_Type& g)
+{
+    for (int i = 1; i <= n; ++i)
+        for (int k = 1; k <= g.Antal_Runder; ++k)
+            if (g.Spillertabel[i].Modstander[k] > n) Fjern_Runde(g.Spillertabel[i], k);
+}
+
+void Nulstil_Resultater(int n, bool ogsaa_runder, Gruppe_Type& g)
+{
+    for (int i = 1; i <= n; ++i) {
+        Spiller& s = g.Spillertabel[i];
+        s.Turn_Resultat = 0.0;
+        if (!ogsaa_runder) continue;
+        for (int k = 1; k <= g.Antal_Runder; ++k) {
+            s.Resultat[k] = " ";
+            s.Farve[k] = " ";
+        }
+    }
+}
+
+}  // namespace
+
+void Forbered_Ny_Gruppe(Gruppe_Type& g)
+{
+    const std::string_view type = g.Turneringstype.tekst();
+    const int n = g.Antal_Spillere;
+    if (type == "E") {
+        Ryd_Spillere(1, 20, g);
+        Saet_Enkeltspillers_Modstandere(g);
+    } else if (type == "A" || type == "D") {
+        Ryd_Spillere(1, n, g);
+        Byg_Rundetabel(g);
+    } else if (type == "M") {
+        g.Antal_Runder = g.Antal_Partier;
+        Ryd_Spillere(1, n, g);
+    }
+}
+
+Spillerinterval Tilpas_Spillertabel(int m, int q, std::string_view t, Gruppe_Type& g)
+{
+    const std::string_view type = g.Turneringstype.tekst();
+    const int n = g.Antal_Spillere;
+    const bool ny_resultattype = g.Resultattype.tekst() != t;
+    if (type == "E") {
+        Saet_Enkeltspillers_Modstandere(g);
+        return g.Antal_Partier > q ? Spillerinterval{1, 1} : Spillerinterval{};
+    }
+    if (type == "A" || type == "D") {
+        if (n != m) {
+            if (n > m) Ryd_Spillere(m + 1, n, g);
+            Byg_Rundetabel(g);
+        }
+        if (ny_resultattype) {
+            Nulstil_Resultater(n, false, g);
+            Byg_Rundetabel(g);
+        }
+    } else if (type == "M") {
+        g.Antal_Runder = g.Antal_Partier;
+        if (n > m) Ryd_Spillere(m + 1, n, g);
+        if (n < m) Fjern_Parringer_Over(n, g);
+        if (ny_resultattype) Nulstil_Resultater(n, true, g);
+    }
+    return {m + 1, n};
+}
