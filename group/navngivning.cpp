@@ -1,0 +1,34 @@
+#include "group/navngivning.h"
+
+#include <algorithm>
+
+#include "group/fil.h"
+#include "tui/tegnsaet.h"
+
+bool Sikkert_Gruppenavn(std::string_view navn)
+{
+    return !navn.empty() && std::all_of(navn.begin(), navn.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    });
+}
+
+Navneudfald Navngiv_Gruppenavn(Gruppe_Type& g)
+{
+    std::string navn(g.Gruppenavn.tekst());
+    if (navn.empty() || navn.front() == ' ') return Navneudfald::Uden_Filnavn;
+    for (char& c : navn) c = tegnsaet::Stort_Bogstav(c);
+    if (!Sikkert_Gruppenavn(navn)) return Navneudfald::Uden_Filnavn;
+    g.Gruppenavn = navn;
+    g.Filnavn = navn + ".TUR";
+    if (!Findes(g.Filnavn.tekst())) return Navneudfald::Nyt_Navn;
+    g.Gruppenavn.toem();
+    g.Filnavn.toem();
+    return Navneudfald::Findes;
+}
+
+std::string Rapportfilnavn(std::string_view endelse, const Gruppe_Type& g)
+{
+    const std::string_view navn = g.Gruppenavn.tekst();
+    if (!navn.empty() && !Sikkert_Gruppenavn(navn)) return {};
+    return std::string(navn) + "." + std::string(endelse);
+}
