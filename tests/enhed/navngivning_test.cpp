@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "tests/enhed/midlertidig_mappe.h"
 
@@ -29,10 +28,11 @@ const Navnetilfaelde Navne[] = {
     {"FINDES", Navneudfald::Findes, "", ""},
 };
 
-TEST(Navngivning, FormsAFileNameOnlyFromAFreeSafeName)
+class Navngivning : public Midlertidig_Mappe {};
+
+TEST_F(Navngivning, FormsAFileNameOnlyFromAFreeSafeName)
 {
-    Midlertidig_Mappe mappe;
-    std::ofstream("FINDES.TUR") << "x";
+    Skriv_Indhold("FINDES.TUR", "x");
     for (const auto& n : Navne) {
         Gruppe_Type g;
         g.Gruppenavn = n.indtastet;
@@ -43,7 +43,7 @@ TEST(Navngivning, FormsAFileNameOnlyFromAFreeSafeName)
     EXPECT_EQ(1u, std::filesystem::file_size("FINDES.TUR"));
 }
 
-TEST(Navngivning, ReportFilesAreNamedAfterTheGroup)
+TEST(Rapportfilnavn, ReportFilesAreNamedAfterTheGroup)
 {
     Gruppe_Type g;
     g.Gruppenavn = "HOLD1";
