@@ -1,8 +1,29 @@
 #include "entry/runderesultater.h"
 
+#include <algorithm>
+#include <string>
+
+#include "app/farver.h"
+#include "app/ramme.h"
+#include "entry/formularer.h"
+#include "entry/formularhjaelp.h"
+#include "help/hjaelp.h"
+#include "tui/formular.h"
+#include "tui/skaerm.h"
 #include "tui/tegnsaet.h"
 
+std::uint8_t Rundenummer = 0;
+std::int16_t Hvid_Nummer = 0;
+std::int16_t Sort_Nummer = 0;
+Kort_Streng<1> Hvid_Resultat{};
+Kort_Streng<1> Sort_Resultat{};
+
+Menu Resultatmenu;
+
 namespace {
+
+inline constexpr int Udgaar = 98;
+inline constexpr int Oversidder = 99;
 
 void Fjern_Tidligere_Modstander(int spiller, int k, Gruppe_Type& g)
 {
@@ -19,6 +40,183 @@ void Saet_Runde(Spiller& s, int k, int modstander, std::string_view resultat, st
     s.Modstander[k] = static_cast<std::int16_t>(modstander);
     s.Resultat[k] = resultat;
     s.Farve[k] = farve;
+}
+
+bool Monrad() { return Gruppe.Turneringstype == "M"; }
+
+void Skriv(int x, int y, std::string_view tekst)
+{
+    Skriv_Tekst(x, y, Farveopsaetning.Farve_Tekst.fg, Farveopsaetning.Farve_Tekst.bg, tekst);
+}
+
+std::string Hoejrestillet(int tal, std::size_t bredde)
+{
+    std::string t = std::to_string(tal);
+    return t.size() < bredde ? std::string(bredde - t.size(), ' ') + t : t;
+}
+
+std::string Venstrestillet(int tal, std::size_t bredde)
+{
+    std::string t = std::to_string(tal);
+    return t.size() < bredde ? t + std::string(bredde - t.size(), ' ') : t;
+}
+
+std::string Udfyldt(std::string_view tekst, std::size_t bredde)
+{
+    std::string t(tekst.substr(0, std::min(tekst.size(), bredde)));
+    return t + std::string(bredde - t.size(), ' ');
+}
+
+// A player's name beside the number field, the rating beside the result.
+void Vis_Spiller(int nummer, int raekke)
+{
+    const Spiller& s = Gruppe.Spillertabel[nummer];
+    Skriv(23, raekke, Udfyldt(s.Navn.tekst(), 40));
+    Skriv(23, raekke + 1, Hoejrestillet(s.Rating, 4));
+}
+
+void Vis_Hvid() { Vis_Spiller(Hvid_Nummer, 8); }
+void Vis_Sort() { Vis_Spiller(Sort_Nummer, 11); }
+
+void Blank_Spillerlinjer()
+{
+    for (const int raekke : {8, 9, 11, 12}) Skriv(23, raekke, std::string(40, ' '));
+}
+
+void Ryd_Resultatlisten()
+{
+    const auto [fg, bg] = Farveopsaetning.Farve_Arbejdsfelt;
+    Tegn_Boks(6, 15, 78, 20, fg, bg, 0);
+}
+
+void Vis_Rundens_Resultater()
+{
+    const int k = Rundenummer;
+    int x = 6;
+    int y = 15;
+    for (int j = 1; j <= Gruppe.Antal_Spillere; ++j) {
+        const Spiller& s = Gruppe.Spillertabel[j];
+        if (s.Farve[k] != "H") continue;
+        const int o = s.Modstander[k];
+        Skriv(x, y, Hoejrestillet(j, 2) + "-" + Venstrestillet(o, 2) + " " + std::string(s.Resultat[k].tekst()));
+        if (o >= 1 && o < Udgaar) Skriv(x + 7, y, "-" + std::string(Gruppe.Spillertabel[o].Resultat[k].tekst()));
+        if (++y > 20) {
+            y = 15;
+            x += 11;
+        }
+    }
+}
+
+// The next game of the round, after the current white player and round the
+// group: its players and their stored results.
+void Naeste_Parti()
+{
+    const int k = Rundenummer;
+    const int n = Gruppe.Antal_Spillere;
+    for (int trin = 1; trin <= n; ++trin) {
+        const int j = (Hvid_Nummer + trin - 1) % n + 1;
+        const Spiller& s = Gruppe.Spillertabel[j];
+        if (s.Farve[k] != "H" || s.Modstander[k] < 1) continue;
+        Hvid_Nummer = static_cast<std::int16_t>(j);
+        Sort_Nummer = s.Modstander[k];
+        Hvid_Resultat = s.Resultat[k].tekst();
+        Sort_Resultat = Gruppe.Spillertabel[Sort_Nummer].Resultat[k].tekst();
+        Vis_Hvid();
+        if (Sort_Nummer < 97) Vis_Sort();
+        return;
+    }
+}
+
+// After a stored game: next game, another round, or the end of the screen.
+void Fortsaet_Valg(int& felt, int& visning)
+{
+    Esc_Trykket[Tabel_Runderesultat] = false;
+    int punkt = 1;
+    int kode = 0;
+    Vis_Menu(Resultatmenu, true, punkt, kode);
+    if (kode == 1 || punkt == 3) {
+        visning = Visning_Afslut;
+        return;
+    }
+    Hvid_Resultat = " ";
+    Sort_Resultat = " ";
+    if (punkt == 1 && !Monrad()) {
+        Naeste_Parti();
+        felt = 4;
+    } else {
+        Blank_Spillerlinjer();
+        Hvid_Nummer = 0;
+        Sort_Nummer = 0;
+        felt = 2;
+        if (punkt == 2) {
+            Rundenummer = 0;
+            felt = 1;
+        }
+    }
+    Ryd_Resultatlisten();
+    if (Rundenummer != 0) Vis_Rundens_Resultater();
+    visning = Visning_Alle;
+}
+
+bool Gyldigt_Resultat(Kort_Streng<1>& resultat)
+{
+    if (resultat == "5") resultat = "½"_cp;
+    if (resultat.tom()) resultat = " ";
+    const std::string_view r = resultat.tekst();
+    return r == "1" || r == "½"_cp || r == "0" || r == "+" || r == "-" || r == " ";
+}
+
+void Kontroller_Runde(int& felt, int& visning)
+{
+    if (Rundenummer < 1 || Rundenummer > Gruppe.Antal_Runder) return Afvis(22, felt, visning);
+    if (Monrad()) {
+        felt = 2;
+    } else {
+        Naeste_Parti();
+        felt = 4;
+    }
+    Vis_Rundens_Resultater();
+    visning = Visning_Alle;
+}
+
+void Kontroller_Hvid(int& felt, int& visning)
+{
+    if (Hvid_Nummer < 1 || Hvid_Nummer > Gruppe.Antal_Spillere) return Afvis(17, felt, visning);
+    Vis_Hvid();
+    const int o = Gruppe.Spillertabel[Hvid_Nummer].Modstander[Rundenummer];
+    if (o > 0) {
+        Sort_Nummer = static_cast<std::int16_t>(o);
+        if (o < Udgaar) Vis_Sort();
+    }
+    visning = Visning_Alle;
+}
+
+void Kontroller_Sort(int& felt, int& visning)
+{
+    if (Monrad() && (Sort_Nummer == Udgaar || Sort_Nummer == Oversidder)) {
+        Gem_Udgaaet_Eller_Oversidder(Rundenummer, Hvid_Nummer, Sort_Nummer);
+        return Fortsaet_Valg(felt, visning);
+    }
+    if (Sort_Nummer < 1 || Sort_Nummer > Gruppe.Antal_Spillere || Sort_Nummer == Hvid_Nummer)
+        return Afvis(24, felt, visning);
+    Vis_Sort();
+    const Spiller& hvid = Gruppe.Spillertabel[Hvid_Nummer];
+    if (hvid.Modstander[Rundenummer] == Sort_Nummer) {
+        Hvid_Resultat = hvid.Resultat[Rundenummer].tekst();
+        Sort_Resultat = Gruppe.Spillertabel[Sort_Nummer].Resultat[Rundenummer].tekst();
+    }
+    visning = Visning_Alle;
+}
+
+void Kontroller_Resultat(Kort_Streng<1>& resultat, Kort_Streng<1>& modstanders, int& felt, int& visning)
+{
+    if (!Gyldigt_Resultat(resultat)) {
+        Afvis(23, felt, visning);
+        visning = Visning_Ingen;
+        return;
+    }
+    modstanders = Modresultat(resultat.tekst(), modstanders.tekst());
+    visning = Visning_Alle;
 }
 
 }  // namespace
@@ -40,4 +238,64 @@ void Gem_Parti(int k, int hvid, int sort, std::string_view hvid_resultat, std::s
     Fjern_Tidligere_Modstander(sort, k, g);
     Saet_Runde(g.Spillertabel[hvid], k, sort, hvid_resultat, "H");
     Saet_Runde(g.Spillertabel[sort], k, hvid, sort_resultat, "S");
+}
+
+void Gem_Udgaaet_Eller_Oversidder(int k, int spiller, int nummer, Gruppe_Type& g)
+{
+    // an earlier opponent of the round would otherwise still name this player
+    if (g.Spillertabel[spiller].Modstander[k] < Udgaar) Fjern_Tidligere_Modstander(spiller, k, g);
+    Saet_Runde(g.Spillertabel[spiller], k, nummer, nummer == Udgaar ? "-" : "+", "H");
+}
+
+void Definer_Resultatmenu()
+{
+    Nulstil_Menu(Resultatmenu);
+    Resultatmenu.Titel = "V æ l g "_cp;
+    Resultatmenu.Punkt[0] = "   Fortsæt med næste resultat"_cp;
+    Resultatmenu.Punkt[1] = "   Vælg nyt rundenummer"_cp;
+    Resultatmenu.Punkt[2] = "   Afslut enkeltresultater";
+    Resultatmenu.Antal = 3;
+    Resultatmenu.Kolonner = 1;
+    Resultatmenu.Valgstil = 1;
+    Resultatmenu.X = 50;
+    Resultatmenu.Y = 14;
+    Resultatmenu.Rammestil = 5;
+    Resultatmenu.Margen = 5;
+    Resultatmenu.Farver = Farveopsaetning.Farve_Menu;
+    Resultatmenu.Esc_Afslutter = true;
+    Resultatmenu.Krog = [](Tast& tast, int) {
+        if (tast == Tast_F1) Vis_Hjaelp("M-Enkelt");
+    };
+}
+
+void Indtast_Runderesultater()
+{
+    Skriv(6, 6, "Enkeltresultater - runde:");
+    Skriv(8, 8, "Hvid .....:");
+    Skriv(8, 9, "Resultat .:");
+    Skriv(8, 11, "Sort .....:");
+    Skriv(8, 12, "Resultat .:");
+    Skriv(6, 14, "Rundens resultater");
+    Rundenummer = 0;
+    Hvid_Nummer = 0;
+    Sort_Nummer = 0;
+    Hvid_Resultat = " ";
+    Sort_Resultat = " ";
+    Koer_Tabel(Tabel_Runderesultat);
+    Ryd_Felter();
+}
+
+void Kontrol_Runderesultat(int& felt, int& visning)
+{
+    switch (felt) {
+    case 1: return Kontroller_Runde(felt, visning);
+    case 2: return Kontroller_Hvid(felt, visning);
+    case 3: return Kontroller_Sort(felt, visning);
+    case 4: return Kontroller_Resultat(Hvid_Resultat, Sort_Resultat, felt, visning);
+    case 5:
+        Kontroller_Resultat(Sort_Resultat, Hvid_Resultat, felt, visning);
+        if (felt == 0) return;
+        Gem_Parti(Rundenummer, Hvid_Nummer, Sort_Nummer, Hvid_Resultat.tekst(), Sort_Resultat.tekst());
+        return Fortsaet_Valg(felt, visning);
+    }
 }

@@ -1,10 +1,28 @@
-// Entering results round by round.
+// Entering results round by round (table 9) with its continue menu.
 #pragma once
 
-#include <string>
+#include <cstdint>
 #include <string_view>
 
 #include "group/gruppe.h"
+#include "group/kort_streng.h"
+#include "tui/menu.h"
+
+// The work variables of table 9.
+extern std::uint8_t Rundenummer;
+extern std::int16_t Hvid_Nummer;
+extern std::int16_t Sort_Nummer;
+extern Kort_Streng<1> Hvid_Resultat;  // "1" "½" "0" "+" "-" " "
+extern Kort_Streng<1> Sort_Resultat;
+
+extern Menu Resultatmenu;
+void Definer_Resultatmenu();
+
+// The screen: walks through a round's pairings (all-vs-all) or takes the
+// pairings as typed (Monrad); every game is stored in both records at once.
+void Indtast_Runderesultater();
+
+void Kontrol_Runderesultat(int& felt, int& visning);
 
 // The result the opponent gets for a result; a forfeit loss against a player
 // who also forfeited stays a loss for both.
@@ -15,3 +33,7 @@ std::string_view Modresultat(std::string_view resultat, std::string_view modstan
 // results and colours.
 void Gem_Parti(int k, int hvid, int sort, std::string_view hvid_resultat, std::string_view sort_resultat,
                Gruppe_Type& g = Gruppe);
+
+// A Monrad player's withdrawal (98) or bye (99) in round k, in place of any
+// earlier pairing of that round.
+void Gem_Udgaaet_Eller_Oversidder(int k, int spiller, int nummer, Gruppe_Type& g = Gruppe);

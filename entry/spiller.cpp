@@ -1,7 +1,16 @@
 #include "entry/spiller.h"
 
 #include <array>
+#include <cmath>
+#include <cstdlib>
 
+#include "app/farver.h"
+#include "app/ramme.h"
+#include "entry/formularer.h"
+#include "entry/formularhjaelp.h"
+#include "group/gruppe.h"
+#include "tui/formular.h"
+#include "tui/skaerm.h"
 #include "tui/tegnsaet.h"
 
 namespace {
@@ -46,7 +55,82 @@ bool Gyldig_Dag(int dag, int maaned, int aar)
     return !(maaned == 2 && dag == 29 && aar % 4 != 0);
 }
 
+void Skriv_Spillerskaerm()
+{
+    const auto [fg, bg] = Farveopsaetning.Farve_Tekst;
+    Skriv_Tekst(7, 6, fg, bg, "Inddater spiller:");
+    Skriv_Tekst(10, 8, fg, bg, "Nr .........:");
+    Skriv_Tekst(10, 9, fg, bg, "Navn .......:");
+    Skriv_Tekst(10, 10, fg, bg, "Fødselsdato :"_cp);
+    Skriv_Tekst(10, 11, fg, bg, "Rating .....:");
+    Skriv_Tekst(10, 12, fg, bg, "Resultat ...:");
+    Skriv_Tekst(10, 17, fg, bg, "Hvis det færdige resultat bliver anvendt som indberetning"_cp);
+    Skriv_Tekst(10, 18, fg, bg, "til ratingkartoteksføreren, SKAL navn og fødselsdato være"_cp);
+    Skriv_Tekst(10, 19, fg, bg, "udfyldt.");
+    Skriv_Tekst(10, 20, fg, bg, "Efter navnet kan der evt. tilføjes klubnavn."_cp);
+}
+
+std::string_view Uden_Blanke_I_Enderne(std::string_view tekst)
+{
+    const auto start = tekst.find_first_not_of(' ');
+    if (start == std::string_view::npos) return {};
+    return tekst.substr(start, tekst.find_last_not_of(' ') - start + 1);
+}
+
+// The tournament points: at most the games of the group, and whole or half.
+void Kontroller_Turneringsresultat(int& felt, int& visning)
+{
+    const double point = Gruppe.Aktuel_Spiller.Turn_Resultat;
+    const long tiendedele = std::lround(point * 10.0);
+    if (point > Gruppe.Antal_Partier) return Afvis(20, felt, visning);
+    if (std::labs(tiendedele) % 10 != 0 && std::labs(tiendedele) % 10 != 5) return Afvis(21, felt, visning);
+    visning = Visning_Afslut;
+}
+
 }  // namespace
+
+void Inddater_Spiller(int& nummer)
+{
+    Skriv_Spillerskaerm();
+    const bool valgt = nummer != 0;
+    if (valgt) Gruppe.Spillernummer = static_cast<std::int16_t>(nummer);
+    const bool gennemfoert = Koer_Tabel(Tabel_Spiller, valgt ? 2 : 1);
+    if (!valgt) nummer = Gruppe.Spillernummer;
+    const std::string_view type = Gruppe.Turneringstype.tekst();
+    const bool alle_trin = gennemfoert && (type != "M" || Gruppe.Resultattype != "T" || Koer_Tabel(Tabel_Modstandere)) &&
+                           (type != "E" || Koer_Tabel(Tabel_Modstanderratings));
+    if (alle_trin) Gruppe.Spillertabel[nummer] = Gruppe.Aktuel_Spiller;
+    Ryd_Felter();
+}
+
+void Kontrol_Spiller(int& felt, int& visning)
+{
+    Spiller& s = Gruppe.Aktuel_Spiller;
+    visning = Visning_Felt;
+    switch (felt) {
+    case 1:
+        if (Gruppe.Spillernummer < 1 || Gruppe.Spillernummer > Gruppe.Antal_Spillere) return Afvis(17, felt, visning);
+        s = Gruppe.Spillertabel[Gruppe.Spillernummer];
+        visning = Visning_Alle;
+        return;
+    case 2:
+        s.Navn = Store_Forbogstaver(Uden_Blanke_I_Enderne(s.Navn.tekst()));
+        if (s.Navn.tom()) felt = 4;
+        return;
+    case 3:
+        if (!Gyldig_Foedselsdato(s.Foedselsdato)) return Afvis(18, felt, visning);
+        if (s.Foedselsdato == 0) visning = Visning_Ingen;
+        return;
+    case 4:
+        if (s.Rating < 1000 || s.Rating > 3000) return Afvis(19, felt, visning);
+        if (Gruppe.Resultattype == "E") visning = Visning_Afslut;
+        else felt = 5;
+        return;
+    case 5:
+        Kontroller_Turneringsresultat(felt, visning);
+        return;
+    }
+}
 
 std::string Store_Forbogstaver(std::string_view tekst)
 {

@@ -14,6 +14,8 @@ bool Sikkert_Gruppenavn(std::string_view navn)
 
 Navneudfald Navngiv_Gruppenavn(Gruppe_Type& g)
 {
+    // a name typed again after a free one must not keep that file name
+    g.Filnavn.toem();
     std::string navn(g.Gruppenavn.tekst());
     if (navn.empty() || navn.front() == ' ') return Navneudfald::Uden_Filnavn;
     for (char& c : navn) c = tegnsaet::Stort_Bogstav(c);

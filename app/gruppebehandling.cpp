@@ -1,0 +1,210 @@
+#include "app/gruppebehandling.h"
+
+#include "app/gruppeinfo.h"
+#include "app/gruppevalg.h"
+#include "app/meddelelser.h"
+#include "app/menuer.h"
+#include "app/ramme.h"
+#include "app/slutbehandling.h"
+#include "entry/ikke_ratet.h"
+#include "entry/runderesultater.h"
+#include "entry/spiller.h"
+#include "group/gruppe.h"
+#include "group/gruppefil.h"
+#include "rating/beregn_alle.h"
+#include "reports/rapporter.h"
+#include "tui/tegnsaet.h"
+
+Menu Startmenu;
+Menu Gruppemenu;
+Menu Udskriftsmenu;
+
+namespace {
+
+inline constexpr int Esc_Kode = 1;
+
+// The item the group menu highlights the next time it is shown.
+int Gruppemenu_Valg = 6;
+
+bool Enkeltspiller() { return Gruppe.Turneringstype == "E"; }
+
+// The record a player form starts from: a single player's own record, or
+// the player the group menu shows next.
+void Forbered_Naeste_Spiller(int& nummer)
+{
+    if (Enkeltspiller()) {
+        nummer = 1;
+    } else {
+        nummer = Gruppe.Naeste_Spiller;
+        Gruppe.Naeste_Spiller = static_cast<std::uint8_t>(nummer >= Gruppe.Antal_Spillere ? 1 : nummer + 1);
+    }
+    Gruppe.Aktuel_Spiller = Gruppe.Spillertabel[nummer];
+}
+
+void Opdater_Enkelt_Spiller()
+{
+    int nummer = 0;
+    if (Enkeltspiller()) {
+        Gruppe.Aktuel_Spiller = Gruppe.Spillertabel[1];
+        nummer = 1;
+    } else {
+        Ryd_Spiller(Gruppe.Aktuel_Spiller);
+    }
+    Inddater_Spiller(nummer);
+    Beregn_Alle();
+    if (Enkeltspiller()) return;
+    Gruppe.Naeste_Spiller = static_cast<std::uint8_t>(nummer + 1 > Gruppe.Antal_Spillere ? 1 : nummer + 1);
+    Vis_Gruppestatus();
+    Gruppemenu_Valg = 3;
+}
+
+void Vis_Naeste_Spiller()
+{
+    int nummer = 0;
+    Forbered_Naeste_Spiller(nummer);
+    Inddater_Spiller(nummer);
+    Beregn_Alle();
+    if (!Enkeltspiller()) Vis_Gruppestatus();
+    Gruppemenu_Valg = 3;
+}
+
+void Ikke_Ratede_Partier()
+{
+    Ryd_Felter();
+    if (Gruppe.Resultattype == "T" && !Enkeltspiller()) {
+        Registrer_Ikke_Ratet();
+        Beregn_Alle();
+        Gruppemenu_Valg = 6;
+        Vis_Gruppestatus();
+    } else {
+        Vis_Meddelelse(16);
+    }
+}
+
+void Enkeltresultater()
+{
+    Ryd_Felter();
+    if (Gruppe.Resultattype == "E" && !Enkeltspiller()) {
+        Indtast_Runderesultater();
+        Beregn_Alle();
+        Vis_Gruppestatus();
+    } else {
+        Vis_Meddelelse(28);
+    }
+}
+
+void Gem_Og_Fortsaet()
+{
+    if (!Gruppe.Filnavn.tom() || Gruppe.Fil_Aaben) Gem_Gruppe();
+    else Vis_Meddelelse(11);
+}
+
+void Udskrifter()
+{
+    for (;;) {
+        int punkt = 1;
+        int kode = 0;
+        Vis_Menu(Udskriftsmenu, true, punkt, kode);
+        if (kode == Esc_Kode) {
+            Vis_Meddelelse(1);
+            return;
+        }
+        const std::string_view type = Gruppe.Turneringstype.tekst();
+        switch (punkt) {
+        case 1: Ratingliste(); break;
+        case 2: type == "A" || type == "D" ? Ratingtabel() : Vis_Meddelelse(12); break;
+        case 3: type == "M" ? Sidsterundetabel() : Vis_Meddelelse(13); break;
+        case 4:
+            if (type == "E") Vis_Meddelelse(15);
+            else if (Gruppe.Resultattype == "E") Rundekort();
+            else Vis_Meddelelse(14);
+            break;
+        default: return;
+        }
+    }
+}
+
+// The group menu until the group ends or is left by ESC.
+void Gruppe_Behandling()
+{
+    for (;;) {
+        int kode = 0;
+        Vis_Menu(Gruppemenu, true, Gruppemenu_Valg, kode);
+        if (kode == Esc_Kode) {
+            Vis_Meddelelse(1);
+            return;
+        }
+        switch (Gruppemenu_Valg) {
+        case 1: Ret_Oplysninger(); break;
+        case 2: Opdater_Enkelt_Spiller(); break;
+        case 3: Vis_Naeste_Spiller(); break;
+        case 4: Ikke_Ratede_Partier(); break;
+        case 5: Enkeltresultater(); break;
+        case 6:
+            Vis_Ratingliste();
+            Gruppemenu_Valg = 6;
+            break;
+        case 7:
+            Udskrifter();
+            Gruppemenu_Valg = 6;
+            break;
+        case 8: Gem_Og_Fortsaet(); break;
+        case 9:
+            if (Slut_Behandling()) {
+                Gruppe.Gruppenavn.toem();
+                Gruppe.Filnavn.toem();
+                Gruppe.Turneringstype.toem();
+                return;
+            }
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+void Definer_Gruppemenuer()
+{
+    Definer_Skalmenu(Startmenu, "V æ l g  -  Startbehandling af gruppe"_cp,
+                     {"   Opret ny gruppe", "   Find gruppe for opdatering", "   Retur til hovedmenu"}, "M-Start");
+    Definer_Skalmenu(Gruppemenu, "V æ l g  -  Behandling af gruppe"_cp,
+                     {"   Fællesoplysninger - antal o.l."_cp, "   Opdater enkelt spiller i gruppen",
+                      "   Vis næste spiller for opdatering"_cp, "   Ikke ratede partier",
+                      "   Modstandernumre og enkeltresultater", "   Vis gruppes deltagere", "   Udskrifter",
+                      "   Gem gruppe - og fortsæt behandling"_cp, "   Afslut gruppe"},
+                     "M-Gruppe");
+    Definer_Skalmenu(Slutmenu, "V æ l g  -  Slutbehandling af gruppe"_cp,
+                     {"   Gem gruppe med opdateringer", "   Afbrud gruppe uden opdateringer", "   Slet gruppe",
+                      "   Retur til behandling af gruppe"},
+                     "M-Afslut");
+    Definer_Skalmenu(Udskriftsmenu, "V æ l g  -  Udskrifter"_cp,
+                     {"   Ratingberegning", "   Rundetabel (alle mod alle)", "   Slutrundetabel (monrad)",
+                      "   Rundekort", "   Retur til behandling af gruppe"},
+                     "M-Udskriv");
+}
+
+void Start_Behandling()
+{
+    int punkt = 1;
+    int kode = 0;
+    Vis_Menu(Startmenu, true, punkt, kode);
+    if (kode == Esc_Kode) {
+        Vis_Meddelelse(1);
+        return;
+    }
+    if (punkt == 1) {
+        if (Navngiv_Gruppe() || Opret_Gruppe()) return;
+    } else if (punkt == 2) {
+        Hent_Gruppe();
+        if (Gruppe.Gruppenavn.tom()) return;
+    } else {
+        return;
+    }
+    Beregn_Mulige_Point();
+    Beregn_Alle();
+    Vis_Gruppestatus();
+    Gruppemenu_Valg = 6;
+    Gruppe.Naeste_Spiller = 1;
+    Gruppe.Spillernummer = 1;
+    Gruppe_Behandling();
+}

@@ -1,0 +1,155 @@
+#include "app/gruppeinfo.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/farver.h"
+#include "app/meddelelser.h"
+#include "app/ramme.h"
+#include "entry/formularer.h"
+#include "entry/formularhjaelp.h"
+#include "entry/spiller.h"
+#include "group/gruppe.h"
+#include "group/gruppeaendring.h"
+#include "rating/beregn_alle.h"
+#include "tui/skaerm.h"
+#include "tui/tegnsaet.h"
+
+namespace {
+
+void Skriv(int x, int y, std::string_view tekst)
+{
+    Skriv_Tekst(x, y, Farveopsaetning.Farve_Tekst.fg, Farveopsaetning.Farve_Tekst.bg, tekst);
+}
+
+void Skriv_Indstillingsskaerm(bool ny)
+{
+    Skriv(7, 6, "Turneringsoplysninger:");
+    Skriv(10, 8, ny ? std::string("Type .......:") : "Type .......: " + std::string(Gruppe.Turneringstype.tekst()));
+    Skriv(10, 10, "Antal ......:");
+    Skriv(10, 12, "Resultater .:");
+    Skriv(10, 14, "Runder .....:");
+    Skriv(10, 16, "Korrektion .:");
+}
+
+// Enters players fra..til one by one; false when ESC stopped the entry.
+bool Indtast_Spillere(int fra, int til)
+{
+    for (int i = fra; i <= til; ++i) {
+        Gruppe.Aktuel_Spiller = Gruppe.Spillertabel[i];
+        int nummer = i;
+        Inddater_Spiller(nummer);
+        if (Esc_Trykket[Tabel_Spiller]) return false;
+    }
+    return true;
+}
+
+struct Indstillinger {
+    Kort_Streng<1> Resultattype;
+    Kort_Streng<1> Korrektion;
+    std::int16_t Antal_Spillere;
+    std::uint8_t Antal_Partier;
+};
+
+Indstillinger Nuvaerende_Indstillinger()
+{
+    return {Gruppe.Resultattype, Gruppe.Korrektion, Gruppe.Antal_Spillere, Gruppe.Antal_Partier};
+}
+
+void Gendan(const Indstillinger& i)
+{
+    Gruppe.Resultattype = i.Resultattype;
+    Gruppe.Korrektion = i.Korrektion;
+    Gruppe.Antal_Spillere = i.Antal_Spillere;
+    Gruppe.Antal_Partier = i.Antal_Partier;
+}
+
+std::string Tal(int vaerdi, int bredde)
+{
+    char tekst[16];
+    std::snprintf(tekst, sizeof tekst, "%*d", bredde, vaerdi);
+    return tekst;
+}
+
+std::string Point(double vaerdi)
+{
+    char tekst[24];
+    std::snprintf(tekst, sizeof tekst, "%5.1f", vaerdi);
+    return tekst;
+}
+
+std::string Typetekst()
+{
+    const std::string_view t = Gruppe.Turneringstype.tekst();
+    if (t == "A") return "Alle / alle gruppe";
+    if (t == "D") return "Dobbelt - alle / alle gruppe";
+    if (t == "M") return "Monradgruppe";
+    if (t == "E") return "Enkeltresultat";
+    return {};
+}
+
+std::string Resultattypetekst()
+{
+    const std::string_view t = Gruppe.Resultattype.tekst();
+    if (t == "E") return "Enkeltresultater";
+    if (t == "T") return "Totalpoint pr. spiller";
+    return {};
+}
+
+}  // namespace
+
+bool Opret_Gruppe()
+{
+    Skriv_Indstillingsskaerm(true);
+    Gruppe.Antal_Spillere = 0;
+    Gruppe.Antal_Partier = 0;
+    Gruppe.Turneringstype.toem();
+    Gruppe.Resultattype.toem();
+    Gruppe.Korrektion.toem();
+    const bool gennemfoert = Koer_Tabel(Tabel_Ny_Gruppe);
+    Ryd_Felter();
+    if (!gennemfoert) {
+        // ESC leaves no half-made group behind
+        Gruppe.Turneringstype.toem();
+        return true;
+    }
+    Forbered_Ny_Gruppe();
+    Indtast_Spillere(1, Gruppe.Antal_Spillere);
+    Beregn_Mulige_Point();
+    Beregn_Alle();
+    return false;
+}
+
+void Ret_Oplysninger()
+{
+    Skriv_Indstillingsskaerm(false);
+    const Indstillinger foer = Nuvaerende_Indstillinger();
+    const bool gennemfoert = Koer_Tabel(Tabel_Gruppe, Gruppe.Turneringstype == "E" ? 3 : 1);
+    Ryd_Felter();
+    if (!gennemfoert) {
+        // the form edits the settings in place; ESC puts back those that
+        // still match the player table
+        Gendan(foer);
+        return;
+    }
+    const Spillerinterval nye =
+        Tilpas_Spillertabel(foer.Antal_Spillere, foer.Antal_Partier, foer.Resultattype.tekst());
+    if (!nye.tomt() && !Indtast_Spillere(nye.fra, nye.til)) return;
+    Beregn_Mulige_Point();
+    Beregn_Alle();
+}
+
+void Vis_Gruppestatus()
+{
+    Skriv(12, 8, "Gruppestatus:");
+    Skriv(15, 10, "Turneringstype ....: " + Typetekst());
+    Skriv(15, 11, "Resultattype.. ....: " + Resultattypetekst());
+    Skriv(15, 12, "Antal deltagere....: " + Tal(Gruppe.Antal_Spillere, 3));
+    Skriv(15, 13, "Runder ............: " + Tal(Gruppe.Antal_Runder, 3));
+    Skriv(15, 14, "Mulige point ......: " + Tal(Gruppe.Mulige_Point, 3));
+    Skriv(15, 15, "Registrerede points: " + Point(Gruppe.Registrerede_Points));
+    Skriv(15, 16, "Ikke ratede partier: " + Tal(Gruppe.Ikke_Ratede_Partier, 3));
+    Skriv(15, 17, "Ratede points .....: " + Point(Gruppe.Ratede_Points));
+    Vis_Meddelelse(27);
+    Ryd_Felter();
+}

@@ -1,0 +1,113 @@
+#include "app/gruppevalg.h"
+
+#include <string>
+
+#include "app/farver.h"
+#include "app/meddelelser.h"
+#include "app/ramme.h"
+#include "entry/formularer.h"
+#include "entry/formularhjaelp.h"
+#include "group/gruppe.h"
+#include "group/gruppefil.h"
+#include "group/navngivning.h"
+#include "tui/skaerm.h"
+#include "tui/tegnsaet.h"
+#include "tui/vaelg_fil.h"
+
+namespace {
+
+void Skriv(int x, int y, std::string_view tekst)
+{
+    Skriv_Tekst(x, y, Farveopsaetning.Farve_Tekst.fg, Farveopsaetning.Farve_Tekst.bg, tekst);
+}
+
+void Skriv_Navneskaerm()
+{
+    Skriv(7, 5, "Indtast gruppe/turnering:");
+    Skriv(10, 7, "Gruppenavn ......:");
+    Skriv(10, 8, "Turneringsnavn ..:");
+    Skriv(5, 10, "Gruppenavn vises på skærmbilleder og udskrifter.                       "_cp);
+    Skriv(5, 11, "Når gruppen gemmes for senere brug er det også under dette navn den skal"_cp);
+    Skriv(5, 12, "findes. HUSK - gruppen skal navngives, hvis den skal findes frem igen.  ");
+    Skriv(5, 13, "Ved navngivning kan bogstaver A - Z, tal 0 - 9, - (minus) og _ (under-  ");
+    Skriv(5, 14, "streg) anvendes. Brug af andre tegn kan give fejl, når gruppen gemmes.  "_cp);
+    Skriv(5, 15, " ");
+    Skriv(5, 16, "Eksempler: Basis-1");
+    Skriv(5, 17, " ");
+    Skriv(5, 18, "Turneringsnavn anvendes også på skærmbilleder og udskrifter. Det indtas-"_cp);
+    Skriv(5, 19, "tede navn overføres automatisk fra gruppe til gruppe, så alle grupper i "_cp);
+    Skriv(5, 20, "een turnering kan få samme turneringsnavn."_cp);
+    Skriv(5, 21, "Eksempel: Himmerlandsturneringen 93");
+}
+
+void Skriv_Valgskaerm()
+{
+    Skriv(5, 8, "Udsøg af ønsket gruppe"_cp);
+    Skriv(5, 10, "Vælg den ønskede gruppe med piletaster"_cp);
+    Skriv(5, 11, "og PgUp/PgDn");
+    Skriv(5, 13, "Når gruppen er fundet tastes på send-tasten"_cp);
+}
+
+// The frame's " F1=Hjælp ", hidden while the pick list (which has no help)
+// is shown.
+void Vis_F1_Tekst(bool vis)
+{
+    const auto [fg, bg] = Farveopsaetning.Farve_Ramme;
+    Skriv_Tekst(5, 25, fg, bg, vis ? std::string(" F1=Hjælp "_cp) : std::string(10, '\xCD'));
+}
+
+// Only names that fit the group name and the file name of a group are
+// offered; such a name never leaves the current directory.
+std::string Vaelg_Gruppefil()
+{
+    Filvalg valg;
+    valg.X = 50;
+    valg.Y = 6;
+    valg.Linjer = 12;
+    valg.Rammestil = 1;
+    valg.Ramme = Farveopsaetning.Farve_Ramme;
+    valg.Titelfarve = 14;
+    valg.Navne = Farveopsaetning.Farve_Felt;
+    valg.Valgt = Farveopsaetning.Farve_Felt_Aktiv;
+    return Vaelg_Fil("*.TUR", valg);
+}
+
+}  // namespace
+
+bool Navngiv_Gruppe()
+{
+    Skriv_Navneskaerm();
+    Gruppe.Gruppenavn.toem();
+    Gruppe.Filnavn.toem();
+    Gruppe.Fil_Aaben = false;
+    const bool gennemfoert = Koer_Tabel(Tabel_Navne);
+    Ryd_Felter();
+    return !gennemfoert;
+}
+
+void Hent_Gruppe()
+{
+    Skriv_Valgskaerm();
+    Vis_F1_Tekst(false);
+    const std::string valgt = Vaelg_Gruppefil();
+    Vis_F1_Tekst(true);
+    const auto punkt = valgt.rfind('.');
+    const std::string basis = punkt == std::string::npos ? std::string() : valgt.substr(0, punkt);
+    if (punkt == std::string::npos || basis.size() > Gruppe.Gruppenavn.Max || !Sikkert_Gruppenavn(basis)) {
+        Ryd_Felter();
+        Gruppe.Gruppenavn.toem();
+        Gruppe.Filnavn.toem();
+        Vis_Meddelelse(10);
+        return;
+    }
+    Gruppe.Filnavn = valgt;
+    Gruppe.Gruppenavn = basis;
+    const Indlaesning udfald = Indlaes_Gruppe();
+    Ryd_Felter();
+    if (udfald != Indlaesning::Indlaest) {
+        // a damaged file loads nothing and changes nothing on disk
+        Gruppe.Gruppenavn.toem();
+        Gruppe.Filnavn.toem();
+        Vis_Meddelelse(10);
+    }
+}

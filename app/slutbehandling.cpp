@@ -1,0 +1,34 @@
+#include "app/slutbehandling.h"
+
+#include "app/gruppebehandling.h"
+#include "app/meddelelser.h"
+#include "group/gruppe.h"
+#include "group/gruppefil.h"
+
+bool Slut_Behandling()
+{
+    int punkt = 1;
+    int kode = 0;
+    Vis_Menu(Slutmenu, true, punkt, kode);
+    if (kode == 1) {
+        Vis_Meddelelse(1);
+        return false;
+    }
+    switch (punkt) {
+    case 1:
+        if (Gruppe.Filnavn.tom() && !Gruppe.Fil_Aaben) {
+            Vis_Meddelelse(11);
+            return false;
+        }
+        Gem_Gruppe();
+        return true;
+    case 2:
+        // the file holds what the last save wrote
+        return true;
+    case 3:
+        if (Gruppe.Fil_Aaben) Slet_Gruppe();
+        return true;
+    default:
+        return false;
+    }
+}

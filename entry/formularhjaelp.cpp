@@ -1,0 +1,21 @@
+#include "entry/formularhjaelp.h"
+
+#include "app/meddelelser.h"
+#include "entry/formularer.h"
+#include "tui/formular.h"
+
+bool Koer_Tabel(int tabel, int foerste_felt)
+{
+    Esc_Trykket[static_cast<std::size_t>(tabel)] = false;
+    Activate_Table(tabel);
+    Vis_Felter();
+    Koer_Formular(foerste_felt);
+    return !Esc_Trykket[static_cast<std::size_t>(tabel)];
+}
+
+void Afvis(std::uint8_t meddelelse, int& felt, int& visning)
+{
+    Vis_Meddelelse(meddelelse);
+    felt = 0;
+    visning = Visning_Felt;
+}

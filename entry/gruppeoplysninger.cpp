@@ -1,0 +1,119 @@
+#include "entry/gruppeoplysninger.h"
+
+#include "app/meddelelser.h"
+#include "entry/formularhjaelp.h"
+#include "entry/spiller.h"
+#include "group/gruppe.h"
+#include "group/navngivning.h"
+#include "tui/formular.h"
+#include "tui/skaerm.h"
+
+namespace {
+
+// The settings' fields, named by what they hold; the new-group form has the
+// type as field 1, the form of a loaded group starts one field later.
+enum class Indstilling { Type, Spillere, Resultattype, Partier, Korrektion };
+
+// A one-letter answer is upper-cased and stored back before it is tested.
+std::string_view Store_Svar(Kort_Streng<1>& svar)
+{
+    svar = Store_Bogstaver(svar.tekst());
+    return svar.tekst();
+}
+
+bool Er_En_Af(std::string_view svar, std::initializer_list<std::string_view> mulige)
+{
+    for (const std::string_view m : mulige)
+        if (svar == m) return true;
+    return false;
+}
+
+// The player count each type allows, and the message that refuses others.
+bool Spillerantal_Passer(int& felt, int& visning)
+{
+    const std::string_view type = Gruppe.Turneringstype.tekst();
+    const int n = Gruppe.Antal_Spillere;
+    if (type == "A" && (n < 3 || n > 20)) Afvis(4, felt, visning);
+    else if (type == "D" && (n < 3 || n > 12)) Afvis(5, felt, visning);
+    else if (type == "M" && (n < 4 || n > 80)) Afvis(6, felt, visning);
+    else return true;
+    return false;
+}
+
+// `felt_for` maps a setting to its field number in the form being run.
+template <typename Feltnummer>
+void Kontroller(Indstilling indstilling, Feltnummer felt_for, int& felt, int& visning)
+{
+    visning = Visning_Felt;
+    const bool monrad = Gruppe.Turneringstype == "M";
+    switch (indstilling) {
+    case Indstilling::Type:
+        if (!Er_En_Af(Store_Svar(Gruppe.Turneringstype), {"A", "M", "E", "D"})) return Afvis(3, felt, visning);
+        if (Gruppe.Turneringstype == "E") {
+            Gruppe.Antal_Spillere = 1;
+            Gruppe.Resultattype = "T";
+            Gruppe.Korrektion = "N";
+            felt = felt_for(Indstilling::Partier);
+            visning = Visning_Alle;
+        }
+        return;
+    case Indstilling::Spillere:
+        Spillerantal_Passer(felt, visning);
+        return;
+    case Indstilling::Resultattype:
+        if (!Er_En_Af(Store_Svar(Gruppe.Resultattype), {"T", "E"})) return Afvis(7, felt, visning);
+        if (Gruppe.Resultattype == "T" && !monrad) {
+            Gruppe.Korrektion = "N";
+            visning = Visning_Afslut;
+            return;
+        }
+        Gruppe.Korrektion = "J";
+        visning = Visning_Alle;
+        if (!monrad) felt = felt_for(Indstilling::Korrektion);
+        return;
+    case Indstilling::Partier:
+        if (Gruppe.Antal_Partier < 2 || Gruppe.Antal_Partier > 19) return Afvis(8, felt, visning);
+        if (Gruppe.Turneringstype == "E") visning = Visning_Afslut;
+        else felt = felt_for(Indstilling::Korrektion);
+        return;
+    case Indstilling::Korrektion:
+        if (!Er_En_Af(Store_Svar(Gruppe.Korrektion), {"J", "N"})) return Afvis(2, felt, visning);
+        visning = Visning_Afslut;
+        return;
+    }
+}
+
+}  // namespace
+
+void Kontrol_Ny_Gruppe(int& felt, int& visning)
+{
+    const auto felt_for = [](Indstilling i) { return static_cast<int>(i) + 1; };
+    Kontroller(static_cast<Indstilling>(felt - 1), felt_for, felt, visning);
+}
+
+void Kontrol_Gruppe(int& felt, int& visning)
+{
+    const auto felt_for = [](Indstilling i) { return static_cast<int>(i); };
+    Kontroller(static_cast<Indstilling>(felt), felt_for, felt, visning);
+}
+
+void Kontrol_Navne(int& felt, int& visning)
+{
+    if (felt == 1) {
+        switch (Navngiv_Gruppenavn()) {
+        case Navneudfald::Uden_Filnavn:
+            visning = Visning_Ingen;
+            return;
+        case Navneudfald::Nyt_Navn:
+            felt = 2;
+            visning = Visning_Felt;
+            return;
+        case Navneudfald::Findes:
+            Vis_Meddelelse(9);
+            visning = Visning_Afslut;
+            return;
+        }
+    }
+    Gruppe.Turneringsnavn = Store_Forbogstaver(Gruppe.Turneringsnavn.tekst());
+    visning = Visning_Afslut;
+}

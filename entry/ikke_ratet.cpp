@@ -1,0 +1,129 @@
+#include "entry/ikke_ratet.h"
+
+#include <string>
+
+#include "app/farver.h"
+#include "app/meddelelser.h"
+#include "app/ramme.h"
+#include "entry/formularer.h"
+#include "entry/formularhjaelp.h"
+#include "tui/formular.h"
+#include "tui/skaerm.h"
+#include "tui/tegnsaet.h"
+
+std::int16_t Parti_Spiller1 = 0;
+std::int16_t Parti_Spiller2 = 0;
+Kort_Streng<1> Parti_Resultat1{};
+Kort_Streng<1> Parti_Resultat2{};
+
+namespace {
+
+void Skriv(int x, int y, std::string_view tekst)
+{
+    Skriv_Tekst(x, y, Farveopsaetning.Farve_Tekst.fg, Farveopsaetning.Farve_Tekst.bg, tekst);
+}
+
+std::string To_Pladser(int tal)
+{
+    std::string t = std::to_string(tal);
+    return t.size() < 2 ? " " + t : t;
+}
+
+bool Markeret(const Kort_Streng<1>& resultat) { return !resultat.tom() && resultat != " "; }
+
+// Every marked game once: from the lower player number, and always for a
+// withdrawal or a bye.
+void Vis_Registrerede_Partier()
+{
+    int x = 10;
+    int y = 12;
+    for (int j = 1; j <= Gruppe.Antal_Spillere; ++j) {
+        const Spiller& s = Gruppe.Spillertabel[j];
+        for (int k = 1; k <= Gruppe.Antal_Runder; ++k) {
+            const int m = s.Modstander[k];
+            if (!Markeret(s.Resultat[k]) || m <= j) continue;
+            Skriv(x, y, To_Pladser(j) + "/" + std::string(s.Resultat[k].tekst()) + " " + To_Pladser(m));
+            if (m < 97) Skriv(x + 7, y, "/" + std::string(Gruppe.Spillertabel[m].Resultat[k].tekst()));
+            if (++y > 20) {
+                y = 12;
+                x += 12;
+            }
+        }
+    }
+}
+
+void Gem_Resultater(std::string_view resultat1, std::string_view resultat2)
+{
+    const int k = Partiets_Runde(Parti_Spiller1, Parti_Spiller2);
+    if (k == 0) return;
+    Gruppe.Spillertabel[Parti_Spiller1].Resultat[k] = resultat1;
+    Gruppe.Spillertabel[Parti_Spiller2].Resultat[k] = resultat2;
+}
+
+}  // namespace
+
+int Partiets_Runde(int spiller1, int spiller2, const Gruppe_Type& g)
+{
+    for (int k = g.Antal_Runder; k >= 1; --k)
+        if (g.Spillertabel[spiller1].Modstander[k] == spiller2) return k;
+    return 0;
+}
+
+void Registrer_Ikke_Ratet()
+{
+    Skriv(7, 6, "Ikke ratingberettiget parti:");
+    Skriv(10, 7, "Spillernumre:");
+    Skriv(10, 8, "Resultat ...:");
+    Skriv(7, 11, "Registrerede - ikke ratingberettigede partier");
+    Vis_Registrerede_Partier();
+    Parti_Spiller1 = 0;
+    Parti_Spiller2 = 0;
+    Parti_Resultat1.toem();
+    Parti_Resultat2.toem();
+    Koer_Tabel(Tabel_Ikke_Ratet);
+    Ryd_Felter();
+}
+
+void Kontrol_Ikke_Ratet(int& felt, int& visning)
+{
+    const int n = Gruppe.Antal_Spillere;
+    visning = Visning_Felt;
+    switch (felt) {
+    case 1:
+        if (Parti_Spiller1 == 0) {
+            Parti_Spiller2 = 0;
+            visning = Visning_Afslut;
+        } else if (Parti_Spiller1 < 1 || Parti_Spiller1 > n) {
+            Afvis(17, felt, visning);
+        }
+        return;
+    case 2: {
+        if (Parti_Spiller2 < 1 || Parti_Spiller2 > n || Parti_Spiller2 == Parti_Spiller1) return Afvis(24, felt, visning);
+        const int k = Partiets_Runde(Parti_Spiller1, Parti_Spiller2);
+        visning = Visning_Alle;
+        if (k == 0) {
+            Vis_Meddelelse(25);
+            felt = 1;
+            return;
+        }
+        Parti_Resultat1 = Gruppe.Spillertabel[Parti_Spiller1].Resultat[k].tekst();
+        Parti_Resultat2 = Gruppe.Spillertabel[Parti_Spiller2].Resultat[k].tekst();
+        felt = 3;
+        return;
+    }
+    case 3:
+        if (Parti_Resultat1 == "*") Gem_Resultater("", "");
+        else if (Parti_Resultat1 == "+") Gem_Resultater("+", "-");
+        else {
+            felt = 4;
+            return;
+        }
+        visning = Visning_Afslut;
+        return;
+    case 4:
+        if (Parti_Resultat2 == "*") Gem_Resultater("", "");
+        else Gem_Resultater(Parti_Resultat1.tekst(), Parti_Resultat2.tekst());
+        visning = Visning_Afslut;
+        return;
+    }
+}
