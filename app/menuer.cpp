@@ -1,28 +1,17 @@
 #include "app/menuer.h"
 
-#include <initializer_list>
-#include <string_view>
+#include <string>
 
 #include "app/farver.h"
+#include "app/gruppebehandling.h"
+#include "entry/runderesultater.h"
 #include "help/hjaelp.h"
 #include "tui/tegnsaet.h"
 
 Menu Hovedmenu;
 
-namespace {
-
-// Each menu's hook opens its help topic on F1 and leaves every key as it is.
-template <const char* Emne>
-void Hjaelpekrog(Tast& tast, int)
-{
-    if (tast == Tast_F1) Vis_Hjaelp(Emne);
-}
-
-constexpr char Emne_Hoved[] = "M-Hoved";
-
-// The settings every menu of the shell shares.
 void Definer_Skalmenu(Menu& menu, std::string_view titel, std::initializer_list<std::string_view> punkter,
-                      Menukrog krog)
+                      std::string_view hjaelpeemne)
 {
     Nulstil_Menu(menu);
     menu.Titel = titel;
@@ -35,10 +24,10 @@ void Definer_Skalmenu(Menu& menu, std::string_view titel, std::initializer_list<
     menu.Margen = 5;
     menu.Farver = Farveopsaetning.Farve_Menu;
     menu.Esc_Afslutter = true;
-    menu.Krog = krog;
+    menu.Krog = [emne = std::string(hjaelpeemne)](Tast& tast, int) {
+        if (tast == Tast_F1) Vis_Hjaelp(emne);
+    };
 }
-
-}  // namespace
 
 void Definer_Menuer()
 {
@@ -47,5 +36,7 @@ void Definer_Menuer()
                       "   Find forventet score for 2 spillere",
                       "   Vis beskrivelse af systemet",
                       "   Afslut ratingberegning"},
-                     Hjaelpekrog<Emne_Hoved>);
+                     "M-Hoved");
+    Definer_Gruppemenuer();
+    Definer_Resultatmenu();
 }

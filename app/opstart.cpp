@@ -1,6 +1,7 @@
 #include "app/opstart.h"
 
 #include "app/farver.h"
+#include "app/gruppebehandling.h"
 #include "app/meddelelser.h"
 #include "app/menuer.h"
 #include "app/ramme.h"
@@ -51,7 +52,10 @@ void Hovedloekke()
             punkt = Afslut;
         }
         switch (punkt) {
-        case Start_Gruppe: husket = Start_Gruppe; break;
+        case Start_Gruppe:
+            Start_Behandling();
+            husket = Start_Gruppe;
+            break;
         case Forventet_Score: husket = Forventet_Score; break;
         case Beskrivelse: Vis_Hjaelp("Forord"); break;
         default: return;

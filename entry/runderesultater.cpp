@@ -7,7 +7,7 @@
 #include "app/ramme.h"
 #include "entry/formularer.h"
 #include "entry/formularhjaelp.h"
-#include "help/hjaelp.h"
+#include "app/menuer.h"
 #include "tui/formular.h"
 #include "tui/skaerm.h"
 #include "tui/tegnsaet.h"
@@ -249,23 +249,12 @@ void Gem_Udgaaet_Eller_Oversidder(int k, int spiller, int nummer, Gruppe_Type& g
 
 void Definer_Resultatmenu()
 {
-    Nulstil_Menu(Resultatmenu);
-    Resultatmenu.Titel = "V æ l g "_cp;
-    Resultatmenu.Punkt[0] = "   Fortsæt med næste resultat"_cp;
-    Resultatmenu.Punkt[1] = "   Vælg nyt rundenummer"_cp;
-    Resultatmenu.Punkt[2] = "   Afslut enkeltresultater";
-    Resultatmenu.Antal = 3;
-    Resultatmenu.Kolonner = 1;
-    Resultatmenu.Valgstil = 1;
+    Definer_Skalmenu(Resultatmenu, "V æ l g "_cp,
+                     {"   Fortsæt med næste resultat"_cp, "   Vælg nyt rundenummer"_cp, "   Afslut enkeltresultater"},
+                     "M-Enkelt");
+    // it stands beside the round's list rather than over the work area
     Resultatmenu.X = 50;
     Resultatmenu.Y = 14;
-    Resultatmenu.Rammestil = 5;
-    Resultatmenu.Margen = 5;
-    Resultatmenu.Farver = Farveopsaetning.Farve_Menu;
-    Resultatmenu.Esc_Afslutter = true;
-    Resultatmenu.Krog = [](Tast& tast, int) {
-        if (tast == Tast_F1) Vis_Hjaelp("M-Enkelt");
-    };
 }
 
 void Indtast_Runderesultater()

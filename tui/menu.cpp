@@ -136,7 +136,7 @@ void Vis_Menu(Menu& menu, bool fjern, int& punkt, int& kode)
         for (;;) {
             punkt = curses.Aktuelt();
             Tast tast = Laes_Tast();
-            if (menu.Krog != nullptr) menu.Krog(tast, punkt);
+            if (menu.Krog) menu.Krog(tast, punkt);
             if (tast == Tast_Enter) {
                 kode = 0;
                 break;

@@ -2,12 +2,13 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "tui/taster.h"
 
 // Called for every key before the menu handles it (used for F1).
-using Menukrog = void (*)(Tast& tast, int punkt);
+using Menukrog = std::function<void(Tast& tast, int punkt)>;
 
 struct Menu {
     std::string Titel;   // code page 865, at most 40 characters
@@ -23,7 +24,7 @@ struct Menu {
     std::array<int, 5> Farver{15, 1, 5, 2, 3};
     int Margen = 5;
     bool Esc_Afslutter = true;
-    Menukrog Krog = nullptr;
+    Menukrog Krog;
 };
 
 void Nulstil_Menu(Menu& menu);
