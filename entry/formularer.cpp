@@ -1,14 +1,12 @@
 #include "entry/formularer.h"
 
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "app/farver.h"
 #include "app/meddelelser.h"
-#include "entry/gruppeoplysninger.h"
-#include "entry/ikke_ratet.h"
-#include "entry/modstandere.h"
-#include "entry/runderesultater.h"
-#include "entry/spiller.h"
+#include "entry/forlad_kroge.h"
 #include "entry/to_ratings.h"
 #include "group/gruppe.h"
 #include "help/hjaelp.h"
@@ -16,6 +14,16 @@
 #include "tui/tegnsaet.h"
 
 std::array<bool, 10> Esc_Trykket{};
+
+std::int16_t Parti_Spiller1 = 0;
+std::int16_t Parti_Spiller2 = 0;
+Kort_Streng<1> Parti_Resultat1{};
+Kort_Streng<1> Parti_Resultat2{};
+std::uint8_t Rundenummer = 0;
+std::int16_t Hvid_Nummer = 0;
+std::int16_t Sort_Nummer = 0;
+Kort_Streng<1> Hvid_Resultat{};
+Kort_Streng<1> Sort_Resultat{};
 
 void Vis_Indsaet_Tilstand(bool indsaet)
 {
@@ -75,171 +83,165 @@ void Start_Tabel(int antal_felter, Forlad_Krog krog)
     Saet_Esc_Afslutter(false);
 }
 
-// Every field's message line stands at column 4 of row 23.
-void Besked(int felt, std::string_view tekst) { Add_Message(felt, 4, 23, tekst); }
+// One row of a table: links Up, Down, Left, Right, position, message-line
+// text (always at column 4 of row 23) and rules.
+struct Feltlinje {
+    int op, ned, venstre, hoejre;
+    int x, y;
+    std::string_view besked;
+    int regler = Standardregler;
+    std::string_view tilladte = Ingen_Begraensning;
+};
 
 constexpr int Tal_Regler = Nul_Blank | Hoejrestillet;
-void Talregler(int felt) { Saet_Feltregler(felt, Tal_Regler, Ingen_Begraensning, Ingen_Begraensning); }
+
+void Definer_Felter(std::initializer_list<Feltlinje> linjer)
+{
+    int felt = 1;
+    for (const Feltlinje& l : linjer) {
+        Add_Field(felt, l.op, l.ned, l.venstre, l.hoejre, l.x, l.y);
+        Add_Message(felt, 4, 23, l.besked);
+        Saet_Feltregler(felt, l.regler, l.tilladte, Ingen_Begraensning);
+        ++felt;
+    }
+}
 
 constexpr std::string_view Tekst_Antal_Spillere = "Antal spillere i gruppen";
 constexpr std::string_view Tekst_Resultattype = "Resultatregistrering - Enkeltresultater = E - Totalpoints = T";
 constexpr std::string_view Tekst_Antal_Runder = "Antal runder";
 constexpr std::string_view Tekst_Korrektion = "Korrektionsberegning i slutstillingen - Svar: Ja eller Nej";
 
-// The four settings after the type, as tables 1 and 8 share them from field `f`.
-void Indstillingsfelter(int f)
+// The four settings after the type, from field `f` on (tables 1 and 8).
+void Bind_Indstillinger(int f)
 {
     Heltalsfelt(f, Gruppe.Antal_Spillere, "##");
     Tekstfelt(f + 1, Gruppe.Resultattype, "@");
     Bytefelt(f + 2, Gruppe.Antal_Partier, "##");
     Tekstfelt(f + 3, Gruppe.Korrektion, "@");
-    Besked(f, Tekst_Antal_Spillere);
-    Besked(f + 1, Tekst_Resultattype);
-    Besked(f + 2, Tekst_Antal_Runder);
-    Besked(f + 3, Tekst_Korrektion);
-    Talregler(f);
-    Talregler(f + 2);
 }
 
 void Definer_Ny_Gruppe()
 {
     Start_Tabel<Tabel_Ny_Gruppe>(5, Kontrol_Ny_Gruppe);
-    Add_Field(1, 1, 2, 1, 2, 25, 8);
-    Add_Field(2, 2, 3, 2, 3, 25, 10);
-    Add_Field(3, 2, 4, 2, 4, 25, 12);
-    Add_Field(4, 3, 5, 3, 5, 25, 14);
-    Add_Field(5, 4, 5, 4, 5, 25, 16);
+    Definer_Felter({
+        {1, 2, 1, 2, 25, 8, "Alle mod Alle=A - Monrad=M - Enkelt spiller=E - Dobbelt alle mod alle=D"},
+        {2, 3, 2, 3, 25, 10, Tekst_Antal_Spillere, Tal_Regler},
+        {2, 4, 2, 4, 25, 12, Tekst_Resultattype},
+        {3, 5, 3, 5, 25, 14, Tekst_Antal_Runder, Tal_Regler},
+        {4, 5, 4, 5, 25, 16, Tekst_Korrektion},
+    });
     Tekstfelt(1, Gruppe.Turneringstype, "@");
-    Besked(1, "Alle mod Alle=A - Monrad=M - Enkelt spiller=E - Dobbelt alle mod alle=D");
-    Indstillingsfelter(2);
+    Bind_Indstillinger(2);
 }
 
 void Definer_Gruppe()
 {
     Start_Tabel<Tabel_Gruppe>(4, Kontrol_Gruppe);
-    Add_Field(1, 1, 2, 1, 2, 25, 10);
-    Add_Field(2, 1, 3, 1, 3, 25, 12);
-    Add_Field(3, 2, 4, 2, 4, 25, 14);
-    Add_Field(4, 3, 4, 3, 4, 25, 16);
-    Indstillingsfelter(1);
+    Definer_Felter({
+        {1, 2, 1, 2, 25, 10, Tekst_Antal_Spillere, Tal_Regler},
+        {1, 3, 1, 3, 25, 12, Tekst_Resultattype},
+        {2, 4, 2, 4, 25, 14, Tekst_Antal_Runder, Tal_Regler},
+        {3, 4, 3, 4, 25, 16, Tekst_Korrektion},
+    });
+    Bind_Indstillinger(1);
 }
 
 void Definer_Navne()
 {
     Start_Tabel<Tabel_Navne>(2, Kontrol_Navne);
-    Add_Field(1, 1, 2, 1, 2, 30, 7);
-    Add_Field(2, 1, 2, 1, 2, 30, 8);
+    Definer_Felter({
+        {1, 2, 1, 2, 30, 7, "Gruppenavn"},
+        {1, 2, 1, 2, 30, 8, "Turneringsnavn"},
+    });
     Tekstfelt(1, Gruppe.Gruppenavn, std::string(8, '*'));
     Tekstfelt(2, Gruppe.Turneringsnavn, std::string(40, '*'));
-    Besked(1, "Gruppenavn");
-    Besked(2, "Turneringsnavn");
 }
 
 void Definer_Spiller()
 {
     Spiller& s = Gruppe.Aktuel_Spiller;
     Start_Tabel<Tabel_Spiller>(5, Kontrol_Spiller);
-    Add_Field(1, 1, 2, 1, 2, 24, 8);
-    Add_Field(2, 2, 3, 2, 3, 24, 9);
-    Add_Field(3, 2, 4, 2, 4, 24, 10);
-    Add_Field(4, 3, 5, 3, 5, 24, 11);
-    Add_Field(5, 4, 5, 4, 5, 24, 12);
+    Definer_Felter({
+        {1, 2, 1, 2, 24, 8, "Spillernummer", Tal_Regler},
+        {2, 3, 2, 3, 24, 9, "Navn - valgfri"},
+        {2, 4, 2, 4, 24, 10, "Fødselsdato - valgfri"_cp, Tom_Tilladt | Tal_Regler},
+        {3, 5, 3, 5, 24, 11, "Startrating", Tal_Regler},
+        {4, 5, 4, 5, 24, 12, "Turneringsresultat", Tal_Regler},
+    });
     Heltalsfelt(1, Gruppe.Spillernummer, "##");
     Tekstfelt(2, s.Navn, std::string(40, '*'));
     Langtalsfelt(3, s.Foedselsdato, "##.##.##");
     Heltalsfelt(4, s.Rating, "####");
     Reeltalsfelt(5, s.Turn_Resultat, "##.#");
-    Besked(1, "Spillernummer");
-    Besked(2, "Navn - valgfri");
-    Besked(3, "Fødselsdato - valgfri"_cp);
-    Besked(4, "Startrating");
-    Besked(5, "Turneringsresultat");
-    Talregler(1);
-    Saet_Feltregler(3, Tom_Tilladt | Tal_Regler, Ingen_Begraensning, Ingen_Begraensning);
-    Talregler(4);
-    Talregler(5);
 }
 
 constexpr int Antal_Rundefelter = 19;
 
-// Tables 3 and 4: one field per round k, linked k - 1 and k + 1, the ends to field 1.
+// Tables 3 and 4: one field per round k, linked to k - 1 and k + 1, the ends
+// to field 1; table 3 in one row, table 4 alternating between two.
 template <int T>
 void Definer_Rundefelter(Forlad_Krog krog, std::string_view besked)
 {
+    constexpr bool modstandere = T == Tabel_Modstandere;
     Start_Tabel<T>(Antal_Rundefelter, krog);
     for (int k = 1; k <= Antal_Rundefelter; ++k) {
         const int forrige = k == 1 ? 1 : k - 1;
         const int naeste = k == Antal_Rundefelter ? 1 : k + 1;
-        const bool modstandere = T == Tabel_Modstandere;
         Add_Field(k, forrige, naeste, forrige, naeste, modstandere ? 3 * k : 4 * k - 1,
                   modstandere || k % 2 == 1 ? 14 : 15);
         if (modstandere)
             Heltalsfelt(k, Gruppe.Aktuel_Spiller.Modstander[k], "##");
         else
             Heltalsfelt(k, Gruppe.Spillertabel[k + 1].Rating, "####");
-        Besked(k, besked);
-        Talregler(k);
+        Add_Message(k, 4, 23, besked);
+        Saet_Feltregler(k, Tal_Regler, Ingen_Begraensning, Ingen_Begraensning);
     }
 }
 
 void Definer_Ikke_Ratet()
 {
-    constexpr std::string_view resultater = "*+-";
-    constexpr std::string_view besked =
-        "Resultat, vundet \"+\" og tabt \"-\" og parti afviklet normalt \"*\"";
+    constexpr std::string_view resultat = "Resultat, vundet \"+\" og tabt \"-\" og parti afviklet normalt \"*\"";
     Start_Tabel<Tabel_Ikke_Ratet>(4, Kontrol_Ikke_Ratet);
-    Add_Field(1, 1, 2, 1, 2, 24, 7);
-    Add_Field(2, 1, 3, 1, 3, 27, 7);
-    Add_Field(3, 2, 4, 2, 4, 25, 8);
-    Add_Field(4, 3, 1, 3, 1, 28, 8);
+    Definer_Felter({
+        {1, 2, 1, 2, 24, 7, "Modstandernummer", Tal_Regler},
+        {1, 3, 1, 3, 27, 7, "Modstandernummer", Tal_Regler},
+        {2, 4, 2, 4, 25, 8, resultat, Hoejrestillet, "*+-"},
+        {3, 1, 3, 1, 28, 8, resultat, Hoejrestillet, "*+-"},
+    });
     Heltalsfelt(1, Parti_Spiller1, "##");
     Heltalsfelt(2, Parti_Spiller2, "##");
     Tekstfelt(3, Parti_Resultat1, "*");
     Tekstfelt(4, Parti_Resultat2, "*");
-    Besked(1, "Modstandernummer");
-    Besked(2, "Modstandernummer");
-    Besked(3, besked);
-    Besked(4, besked);
-    Talregler(1);
-    Talregler(2);
-    Saet_Feltregler(3, Hoejrestillet, resultater, Ingen_Begraensning);
-    Saet_Feltregler(4, Hoejrestillet, resultater, Ingen_Begraensning);
 }
 
 void Definer_To_Ratings()
 {
     Start_Tabel<Tabel_To_Ratings>(2, Kontrol_To_Ratings);
-    Add_Field(1, 2, 2, 2, 2, 10, 9);
-    Add_Field(2, 1, 1, 1, 1, 17, 9);
+    Definer_Felter({
+        {2, 2, 2, 2, 10, 9, "1. spillers rating", Tal_Regler},
+        {1, 1, 1, 1, 17, 9, "2. spillers rating", Tal_Regler},
+    });
     Heltalsfelt(1, Gruppe.Aktuel_Spiller.Rating, "####");
     Heltalsfelt(2, Spiller2_Rating, "####");
-    Besked(1, "1. spillers rating");
-    Besked(2, "2. spillers rating");
-    Talregler(1);
-    Talregler(2);
 }
 
+// The cursor goes round, white, black, white's result, black's result,
+// while each result stands under its player.
 void Definer_Runderesultat()
 {
     Start_Tabel<Tabel_Runderesultat>(5, Kontrol_Runderesultat);
-    Add_Field(1, 1, 2, 1, 2, 32, 6);
-    Add_Field(2, 1, 3, 1, 3, 20, 8);
-    Add_Field(3, 2, 4, 2, 4, 20, 11);
-    Add_Field(4, 3, 5, 3, 5, 20, 9);
-    Add_Field(5, 4, 5, 4, 5, 20, 12);
+    Definer_Felter({
+        {1, 2, 1, 2, 32, 6, "Rundenr for resultatregistrering", Tal_Regler},
+        {1, 3, 1, 3, 20, 8, "Lodtrækningsnummer for hvid"_cp, Tal_Regler},
+        {2, 4, 2, 4, 20, 11, "Lodtrækningsnummer for sort"_cp, Tal_Regler},
+        {3, 5, 3, 5, 20, 9, "Result hvid - 1, ½, 0, + eller - Remis (½) kan inddateres som 5"_cp},
+        {4, 5, 4, 5, 20, 12, "Result sort - 1, ½, 0, + eller - Remis (½) kan inddateres som 5"_cp},
+    });
     Bytefelt(1, Rundenummer, "##");
     Heltalsfelt(2, Hvid_Nummer, "##");
     Heltalsfelt(3, Sort_Nummer, "##");
     Tekstfelt(4, Hvid_Resultat, "*");
     Tekstfelt(5, Sort_Resultat, "*");
-    Besked(1, "Rundenr for resultatregistrering");
-    Besked(2, "Lodtrækningsnummer for hvid"_cp);
-    Besked(3, "Lodtrækningsnummer for sort"_cp);
-    Besked(4, "Result hvid - 1, ½, 0, + eller - Remis (½) kan inddateres som 5"_cp);
-    Besked(5, "Result sort - 1, ½, 0, + eller - Remis (½) kan inddateres som 5"_cp);
-    Talregler(1);
-    Talregler(2);
-    Talregler(3);
 }
 
 }  // namespace

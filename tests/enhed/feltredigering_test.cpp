@@ -166,7 +166,9 @@ TEST(Feltredigering, TypedTextConvertsToTheKindOrIsRefused)
         for (char c : std::string_view(o.tastet)) ASSERT_TRUE(Indtast_Tegn(f, b, {}, c, true)) << o.tastet;
         const Omsaetning r = Vaerdi_Fra_Celler(f.celler, b, o.art, o.flag);
         EXPECT_EQ(r.udfald, o.udfald) << o.billede << " '" << o.tastet << "'";
-        if (o.udfald == Udfald::Gemmes) EXPECT_EQ(r.vaerdi, o.vaerdi) << o.billede << " '" << o.tastet << "'";
+        if (o.udfald == Udfald::Gemmes) {
+            EXPECT_EQ(r.vaerdi, o.vaerdi) << o.billede << " '" << o.tastet << "'";
+        }
     }
 }
 

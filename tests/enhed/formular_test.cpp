@@ -195,11 +195,11 @@ TEST_F(Formular, EscEndsInputOnlyThroughTheKeyHookUnlessTheTableSaysSo)
 TEST_F(Formular, InsertIsOnAtStartAndInsTogglesItForTheTable)
 {
     Tal1 = 1234;
-    Falsk_Terminal t(Taster{} << "9" << Tast_Ins << "9" << Tast_Esc);
+    Falsk_Terminal t(Taster{} << "9" << Tast_Ins << "9" << Tast_Enter);
     Vis_Felter(t);
-    EXPECT_TRUE(t.Koer(1));
+    t.Koer(1);
     EXPECT_EQ(t.bip, 1);  // insert into a full field
-    EXPECT_EQ(t.Tekst(10, 5, 4), "9234");
+    EXPECT_EQ(Tal1, 9234);
     EXPECT_EQ(Indsaet_Kald, (std::vector<bool>{true, false}));
 
     Falsk_Terminal igen(Taster{} << Tast_Esc);

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "entry/ikke_ratet.h"
 #include "entry/to_ratings.h"
 #include "falsk_terminal.h"
 #include "group/gruppe.h"
