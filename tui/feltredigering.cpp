@@ -172,7 +172,7 @@ bool Indtast_Tegn(Feltindhold& felt, const Billede& billede, const Feltregler& r
         Hop_Til_Decimaler(felt, billede);
         return true;
     }
-    if (felt.markoer >= Antal(felt)) return false;
+    if (felt.markoer >= Antal(felt) || tegn == Tom_Celle) return false;
     const auto m = static_cast<std::size_t>(felt.markoer);
     if (!Billedtegn_Tager(billede.billedtegn(felt.markoer), tegn) || !regler.tillader(tegn)) return false;
     if (indsaet && felt.celler[m] != Tom_Celle) {
