@@ -168,13 +168,18 @@ bool Billedtegn_Tager(char billedtegn, char& tegn)
 
 bool Indtast_Tegn(Feltindhold& felt, const Billede& billede, const Feltregler& regler, char tegn, bool indsaet)
 {
-    if (billede.heltalsceller >= 0 && tegn == '.' && felt.markoer <= billede.heltalsceller) {
+    const bool decimalpunkt = billede.heltalsceller >= 0 && tegn == '.' && felt.markoer <= billede.heltalsceller;
+    if (!decimalpunkt) {
+        if (felt.markoer >= Antal(felt) || tegn == Tom_Celle) return false;
+        if (!Billedtegn_Tager(billede.billedtegn(felt.markoer), tegn) || !regler.tillader(tegn)) return false;
+    }
+    if (felt.frisk) felt.celler.assign(felt.celler.size(), Tom_Celle);
+    felt.frisk = false;
+    if (decimalpunkt) {
         Hop_Til_Decimaler(felt, billede);
         return true;
     }
-    if (felt.markoer >= Antal(felt) || tegn == Tom_Celle) return false;
     const auto m = static_cast<std::size_t>(felt.markoer);
-    if (!Billedtegn_Tager(billede.billedtegn(felt.markoer), tegn) || !regler.tillader(tegn)) return false;
     if (indsaet && felt.celler[m] != Tom_Celle) {
         const auto hul = felt.celler.find(Tom_Celle, m);
         if (hul == std::string::npos) return false;
@@ -190,18 +195,34 @@ bool Indtast_Tegn(Feltindhold& felt, const Billede& billede, const Feltregler& r
     return true;
 }
 
-void Markoer_Venstre(Feltindhold& felt) { felt.markoer = std::max(0, felt.markoer - 1); }
-void Markoer_Hoejre(Feltindhold& felt) { felt.markoer = std::min(Antal(felt), felt.markoer + 1); }
-void Markoer_Hjem(Feltindhold& felt) { felt.markoer = 0; }
+void Markoer_Venstre(Feltindhold& felt)
+{
+    felt.frisk = false;
+    felt.markoer = std::max(0, felt.markoer - 1);
+}
+
+void Markoer_Hoejre(Feltindhold& felt)
+{
+    felt.frisk = false;
+    felt.markoer = std::min(Antal(felt), felt.markoer + 1);
+}
+
+void Markoer_Hjem(Feltindhold& felt)
+{
+    felt.frisk = false;
+    felt.markoer = 0;
+}
 
 void Markoer_Slut(Feltindhold& felt)
 {
+    felt.frisk = false;
     const auto sidste = felt.celler.find_last_not_of(Tom_Celle);
     felt.markoer = sidste == std::string::npos ? 0 : static_cast<int>(sidste) + 1;
 }
 
 bool Slet_Ved_Markoer(Feltindhold& felt)
 {
+    felt.frisk = false;
     if (felt.markoer >= Antal(felt)) return false;
     felt.celler.erase(static_cast<std::size_t>(felt.markoer), 1);
     felt.celler += Tom_Celle;
@@ -210,6 +231,7 @@ bool Slet_Ved_Markoer(Feltindhold& felt)
 
 bool Slet_Foran_Markoer(Feltindhold& felt)
 {
+    felt.frisk = false;
     if (felt.markoer == 0) return false;
     --felt.markoer;
     return Slet_Ved_Markoer(felt);

@@ -49,9 +49,13 @@ struct Feltregler {
 
 // The cells of a field, one per input position (Tom_Celle where nothing
 // stands), and the cursor: an input position, or antal() just behind the last.
+// A field just entered is `frisk`: the first character typed replaces what
+// it holds, so a value is typed anew without mixing with the old one (the
+// editing keys end that and edit in place).
 struct Feltindhold {
     std::string celler;
     int markoer = 0;
+    bool frisk = false;
 };
 
 // Whether the picture character takes the typed character; '!' turns it

@@ -118,6 +118,7 @@ private:
         felt_ = nr;
         Felt& f = F();
         f.indhold.markoer = 0;
+        f.indhold.frisk = true;
         aktiv_ = true;
         Tegn(nr);
         if (!f.besked.empty()) {

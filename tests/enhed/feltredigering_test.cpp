@@ -13,6 +13,18 @@ std::string Utf8(std::string_view cp) { return tegnsaet::Cp865_Til_Utf8(cp); }
 
 Feltindhold Tomt(const Billede& b) { return {std::string(static_cast<std::size_t>(b.antal()), Tom_Celle), 0}; }
 
+// A field holding what `vist` shows (UTF-8, · for an empty position).
+Feltindhold Som_Vist(const Billede& b, std::string_view vist, bool frisk)
+{
+    const std::string tekst = Cp(vist);
+    Feltindhold f{{}, 0, frisk};
+    for (int position : b.input) {
+        const char c = tekst[static_cast<std::size_t>(position)];
+        f.celler += c == Tomt_Felttegn ? Tom_Celle : c;
+    }
+    return f;
+}
+
 struct Indtastning {
     const char* billede;
     Feltart art;
@@ -241,17 +253,39 @@ TEST(Feltredigering, InsertOverwriteMovingAndDeleting)
 {
     for (const auto& r : Redigeringer) {
         const Billede b = Laes_Billede(r.billede, Feltart::Tekst);
-        Feltindhold f{{}, 0};
-        std::string start = Cp(r.start);
-        for (std::size_t i = 0; i < b.input.size(); ++i) {
-            const char c = start[static_cast<std::size_t>(b.input[i])];
-            f.celler += c == Tomt_Felttegn ? Tom_Celle : c;
-        }
+        Feltindhold f = Som_Vist(b, r.start, false);
         int afvist = 0;
         for (const Trin& t : r.trin) Udfoer(f, b, t, r.indsaet, afvist);
         EXPECT_EQ(Utf8(Feltbillede(f, b)), r.vist) << r.billede << " from " << r.start;
         EXPECT_EQ(f.markoer, r.markoer) << r.billede << " from " << r.start;
         EXPECT_EQ(afvist, r.afvist) << r.billede << " from " << r.start;
+    }
+}
+
+TEST(Feltredigering, TheFirstCharacterTypedIntoAFieldJustEnteredReplacesIt)
+{
+    struct Tilfaelde {
+        const char* billede;
+        Feltart art;
+        const char* start;
+        std::vector<Trin> trin;
+        const char* vist;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {"####", Feltart::Heltal, "·999", {T('1'), T('5'), T('0'), T('0')}, "1500"},
+        {"@", Feltart::Tekst, "E", {T('T')}, "T"},
+        {"####", Feltart::Heltal, "·999", {T('a'), T('7')}, "7···"},
+        {"##.#", Feltart::Reeltal, "·4.5", {T('.'), T('5')}, "··.5"},
+        {"####", Feltart::Heltal, "1234", {K(Tast_::Hjem), T('9')}, "1234"},
+        {"####", Feltart::Heltal, "·999", {K(Tast_::Slet), T('1')}, "1999"},
+        {"*****", Feltart::Tekst, "abc··", {K(Tast_::Slut), T('d')}, "abcd·"},
+    };
+    for (const auto& c : tilfaelde) {
+        const Billede b = Laes_Billede(c.billede, c.art);
+        Feltindhold f = Som_Vist(b, c.start, true);
+        int afvist = 0;
+        for (const Trin& t : c.trin) Udfoer(f, b, t, true, afvist);
+        EXPECT_EQ(Utf8(Feltbillede(f, b)), c.vist) << c.billede << " from " << c.start;
     }
 }
 

@@ -195,7 +195,7 @@ TEST_F(Formular, EscEndsInputOnlyThroughTheKeyHookUnlessTheTableSaysSo)
 TEST_F(Formular, InsertIsOnAtStartAndInsTogglesItForTheTable)
 {
     Tal1 = 1234;
-    Falsk_Terminal t(Taster{} << "9" << Tast_Ins << "9" << Tast_Enter);
+    Falsk_Terminal t(Taster{} << Tast_Home << "9" << Tast_Ins << "9" << Tast_Enter);
     Vis_Felter(t);
     t.Koer(1);
     EXPECT_EQ(t.bip, 1);  // insert into a full field
@@ -205,6 +205,21 @@ TEST_F(Formular, InsertIsOnAtStartAndInsTogglesItForTheTable)
     Falsk_Terminal igen(Taster{} << Tast_Esc);
     igen.Koer(1);
     EXPECT_EQ(Indsaet_Kald.back(), false);  // kept for the next run
+}
+
+TEST_F(Formular, AValueTypedIntoAFieldJustEnteredReplacesTheOldOne)
+{
+    // a refused rating comes back right-aligned; typing the new one must not
+    // fill the gap and leave a mixture of the two
+    Forlad_Svar = [](int& felt, int& visning) {
+        if (felt == 1 && Tal1 < 1000) felt = 0, visning = Visning_Felt;
+    };
+    Falsk_Terminal t(Taster{} << "999" << Tast_Enter << "1500" << Tast_Enter);
+    Vis_Felter(t);
+    t.Koer(1);
+    EXPECT_EQ(Forladte, (std::vector<int>{1, 1}));
+    EXPECT_EQ(Tal1, 1500);
+    EXPECT_EQ(t.bip, 0);
 }
 
 TEST_F(Formular, ATypedAaIsALetterAndShiftTabIsALink)

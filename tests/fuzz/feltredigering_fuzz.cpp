@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t n)
     for (int laengde = bytes.naeste() % 12; laengde > 0; --laengde) tegn += Billedtegn[bytes.naeste() % 8];
     const Billede b = Laes_Billede(tegn, art);
     const Feltregler regler{flag, bytes.naeste() % 2 ? "*+-" : "", bytes.naeste() % 2 ? "x" : ""};
-    Feltindhold f{std::string(static_cast<std::size_t>(b.antal()), Tom_Celle), 0};
+    Feltindhold f{std::string(static_cast<std::size_t>(b.antal()), Tom_Celle), 0, bytes.naeste() % 2 == 1};
     bool indsaet = true;
     while (!bytes.tom()) {
         switch (bytes.naeste() % 8) {
