@@ -6,7 +6,11 @@
 
 #include "app/farver.h"
 #include "app/meddelelser.h"
-#include "entry/forlad_kroge.h"
+#include "entry/gruppeoplysninger.h"
+#include "entry/ikke_ratet.h"
+#include "entry/modstandere.h"
+#include "entry/runderesultater.h"
+#include "entry/spiller.h"
 #include "entry/to_ratings.h"
 #include "group/gruppe.h"
 #include "help/hjaelp.h"

@@ -11,11 +11,6 @@
 #include "tui/skaerm.h"
 #include "tui/tegnsaet.h"
 
-std::int16_t Parti_Spiller1 = 0;
-std::int16_t Parti_Spiller2 = 0;
-Kort_Streng<1> Parti_Resultat1{};
-Kort_Streng<1> Parti_Resultat2{};
-
 namespace {
 
 void Skriv(int x, int y, std::string_view tekst)

@@ -1,15 +1,7 @@
 // Unrated games of a group registered by total points (table 5).
 #pragma once
 
-#include <cstdint>
-
 #include "group/gruppe.h"
-#include "group/kort_streng.h"
-
-extern std::int16_t Parti_Spiller1;
-extern std::int16_t Parti_Spiller2;
-extern Kort_Streng<1> Parti_Resultat1;  // "*" normal, "+" won, "-" lost without play
-extern Kort_Streng<1> Parti_Resultat2;
 
 // Lists the unrated games registered so far and marks or unmarks one game.
 void Registrer_Ikke_Ratet();

@@ -12,12 +12,6 @@
 #include "tui/skaerm.h"
 #include "tui/tegnsaet.h"
 
-std::uint8_t Rundenummer = 0;
-std::int16_t Hvid_Nummer = 0;
-std::int16_t Sort_Nummer = 0;
-Kort_Streng<1> Hvid_Resultat{};
-Kort_Streng<1> Sort_Resultat{};
-
 Menu Resultatmenu;
 
 namespace {

@@ -5,15 +5,7 @@
 #include <string_view>
 
 #include "group/gruppe.h"
-#include "group/kort_streng.h"
 #include "tui/menu.h"
-
-// The work variables of table 9.
-extern std::uint8_t Rundenummer;
-extern std::int16_t Hvid_Nummer;
-extern std::int16_t Sort_Nummer;
-extern Kort_Streng<1> Hvid_Resultat;  // "1" "½" "0" "+" "-" " "
-extern Kort_Streng<1> Sort_Resultat;
 
 extern Menu Resultatmenu;
 void Definer_Resultatmenu();
