@@ -199,3 +199,9 @@ void Slet_Fil(std::string_view navn)
     const std::string s(navn);
     if (::unlink(s.c_str()) != 0) Stop_Med_Errno();
 }
+
+void Slet_Fil_Hvis_Den_Findes(std::string_view navn)
+{
+    const std::string s(navn);
+    if (::unlink(s.c_str()) != 0 && errno != ENOENT) Stop_Med_Errno();
+}

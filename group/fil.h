@@ -101,3 +101,6 @@ bool Findes(std::string_view navn);
 
 // Erases the file of that name.
 void Slet_Fil(std::string_view navn);
+// Erases the file of that name when there is one; a missing file is skipped
+// without a word, any other failure is a run-time error.
+void Slet_Fil_Hvis_Den_Findes(std::string_view navn);
