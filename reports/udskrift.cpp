@@ -124,7 +124,10 @@ bool Start_Udskrift(std::string_view endelse)
     return Udskriftsvalg != 0;
 }
 
-Rapport Ny_Rapport() { return Rapport{Dato_Tekst, Klokke_Tekst, {}}; }
+Rapport Ny_Rapport()
+{
+    return Rapport{[] { return Dato_Tekst(); }, [] { return Klokke_Tekst(); }, {}};
+}
 
 void Luk_Udskrift(const Rapport& r)
 {
