@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,7 +31,8 @@ const char* Printerfil()
 
 bool Kan_Skrives(const std::string& sti)
 {
-    if (access(sti.c_str(), F_OK) == 0) return access(sti.c_str(), W_OK) == 0;
+    struct stat status {};
+    if (stat(sti.c_str(), &status) == 0) return !S_ISDIR(status.st_mode) && access(sti.c_str(), W_OK) == 0;
     const auto skel = sti.rfind('/');
     const std::string mappe = skel == std::string::npos ? "." : skel == 0 ? "/" : sti.substr(0, skel);
     return access(mappe.c_str(), W_OK) == 0;

@@ -79,6 +79,8 @@ TEST_F(Printer, NotReadyWhenTheNamedDestinationCannotBeWritten)
 {
     Miljoe printer(Printermiljoe, (mappe_ / "findes-ikke" / "printer.txt").string());
     EXPECT_FALSE(Printer_Klar());
+    Miljoe mappe(Printermiljoe, mappe_.string());
+    EXPECT_FALSE(Printer_Klar());
     if (geteuid() == 0) return;  // root writes anything
     const fs::path laast = mappe_ / "laast.txt";
     std::ofstream(laast) << "";
