@@ -46,6 +46,21 @@ void Kraev_Skrivbar_Hvis_Den_Findes(const std::string& navn)
     Stop_Med_Errno();
 }
 
+// Moves all the bytes through read or write, which may move fewer at a
+// time; false when one stops short at the end, on a full disk, or fails.
+template <typename Byte, typename Kald>
+bool Overfoer_Alt(Byte* p, std::size_t antal, Kald kald)
+{
+    while (antal > 0) {
+        const ssize_t n = kald(p, antal);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        antal -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 }  // namespace
 
 Fil::~Fil()
@@ -100,26 +115,15 @@ void Fil::Aabn_Til_Laesning(std::string_view navn) { Aabn_Med(navn, O_RDONLY); }
 
 void Fil::Laes(void* data, std::size_t antal)
 {
-    auto* p = static_cast<char*>(data);
-    while (antal > 0) {
-        const ssize_t n = ::read(fd_, p, antal);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) Fejl(Laesefejl);
-        p += n;
-        antal -= static_cast<std::size_t>(n);
-    }
+    if (!Overfoer_Alt(static_cast<char*>(data), antal, [this](char* p, std::size_t n) { return ::read(fd_, p, n); }))
+        Fejl(Laesefejl);
 }
 
 void Fil::Skriv(const void* data, std::size_t antal)
 {
-    const auto* p = static_cast<const char*>(data);
-    while (antal > 0) {
-        const ssize_t n = ::write(fd_, p, antal);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) Fejl(Skrivefejl);
-        p += n;
-        antal -= static_cast<std::size_t>(n);
-    }
+    if (!Overfoer_Alt(static_cast<const char*>(data), antal,
+                      [this](const char* p, std::size_t n) { return ::write(fd_, p, n); }))
+        Fejl(Skrivefejl);
 }
 
 long long Fil::Laengde()

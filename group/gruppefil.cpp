@@ -40,23 +40,9 @@ const Gruppetype* Find_Gruppetype(std::string_view type)
 
 // A length byte above the field's maximum (only in a damaged file) becomes
 // the maximum, so that nothing behind the load ever reads past a field.
-template <unsigned N>
-void Normaliser(Kort_Streng<N>& s)
-{
-    s.Laengde = static_cast<std::uint8_t>(s.laengde());
-}
-
 void Normaliser_Strenge(Spiller& s)
 {
-    Normaliser(s.Turneringstype);
-    Normaliser(s.Resultattype);
-    Normaliser(s.Korrektion);
-    Normaliser(s.Navn);
-    for (int k = 1; k <= Max_Runder; ++k) {
-        Normaliser(s.Resultat[k]);
-        Normaliser(s.Farve[k]);
-    }
-    Normaliser(s.Kandidat);
+    For_Hver_Streng(s, [](auto& streng) { streng.Laengde = static_cast<std::uint8_t>(streng.laengde()); });
 }
 
 std::optional<Indlaesning> Afvist_Postantal(std::size_t poster)

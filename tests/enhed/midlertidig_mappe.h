@@ -30,6 +30,8 @@ protected:
     {
         std::filesystem::current_path(tidligere_);
         std::error_code ignoreret;
+        std::filesystem::permissions(mappe_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignoreret);
         for (const auto& e : std::filesystem::recursive_directory_iterator(mappe_, ignoreret))
             std::filesystem::permissions(e.path(), std::filesystem::perms::owner_all,
                                          std::filesystem::perm_options::add, ignoreret);

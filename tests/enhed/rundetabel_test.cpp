@@ -34,33 +34,27 @@ std::vector<std::string> Skema(const Gruppe_Type& g)
     return linjer;
 }
 
-TEST(Rundetabel, FourPlayersMeetAsTheScheduleSays)
+// Four players: the fixed place of player 4 and the colour rules in turn;
+// three players twice: free rounds, and the second cycle reversing colours.
+TEST(Rundetabel, SmallGroupsMeetAsTheScheduleSays)
 {
-    auto g = Gruppe_Med("A", 4);
-    Byg_Rundetabel(*g);
-    EXPECT_EQ(3, g->Antal_Partier);
-    EXPECT_EQ(3, g->Antal_Runder);
-    EXPECT_EQ((std::vector<std::string>{
-                  "4H 2H 3S",
-                  "3H 1S 4H",
-                  "2S 4S 1H",
-                  "1S 3H 2S",
-              }),
-              Skema(*g));
-}
-
-TEST(Rundetabel, ThreePlayersTwiceRepeatTheFirstCycleWithColoursReversed)
-{
-    auto g = Gruppe_Med("D", 3);
-    Byg_Rundetabel(*g);
-    EXPECT_EQ(4, g->Antal_Partier);
-    EXPECT_EQ(6, g->Antal_Runder);
-    EXPECT_EQ((std::vector<std::string>{
-                  "0- 2H 3S 0- 2S 3H",
-                  "3H 1S 0- 3S 1H 0-",
-                  "2S 0- 1H 2H 0- 1S",
-              }),
-              Skema(*g));
+    struct Tilfaelde {
+        std::string_view type;
+        int spillere, partier, runder;
+        std::vector<std::string> skema;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {"A", 4, 3, 3, {"4H 2H 3S", "3H 1S 4H", "2S 4S 1H", "1S 3H 2S"}},
+        {"D", 3, 4, 6, {"0- 2H 3S 0- 2S 3H", "3H 1S 0- 3S 1H 0-", "2S 0- 1H 2H 0- 1S"}},
+    };
+    for (const auto& t : tilfaelde) {
+        SCOPED_TRACE(std::string(t.type) + " with " + std::to_string(t.spillere));
+        auto g = Gruppe_Med(t.type, t.spillere);
+        Byg_Rundetabel(*g);
+        EXPECT_EQ(t.partier, g->Antal_Partier);
+        EXPECT_EQ(t.runder, g->Antal_Runder);
+        EXPECT_EQ(t.skema, Skema(*g));
+    }
 }
 
 TEST(Rundetabel, AnOddGroupGivesEachPlayerOneFreeRound)
