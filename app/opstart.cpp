@@ -5,6 +5,7 @@
 #include "app/meddelelser.h"
 #include "app/menuer.h"
 #include "app/ramme.h"
+#include "entry/formularer.h"
 #include "group/gruppe.h"
 #include "group/koerselsfejl.h"
 #include "help/hjaelp.h"
@@ -18,6 +19,7 @@ void Start_Op()
 {
     Saet_Udviklingskoefficienter();
     Definer_Farver();
+    Definer_Formularer();
     Gruppe.Filnavn.toem();
     Gruppe.Turneringstype.toem();
     Gruppe.Gruppenavn.toem();

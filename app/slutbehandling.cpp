@@ -5,6 +5,8 @@
 #include "group/gruppe.h"
 #include "group/gruppefil.h"
 
+Menu Slutmenu;
+
 bool Slut_Behandling()
 {
     int punkt = 1;

@@ -27,10 +27,3 @@ Navneudfald Navngiv_Gruppenavn(Gruppe_Type& g)
     g.Filnavn.toem();
     return Navneudfald::Findes;
 }
-
-std::string Rapportfilnavn(std::string_view endelse, const Gruppe_Type& g)
-{
-    const std::string_view navn = g.Gruppenavn.tekst();
-    if (!navn.empty() && !Sikkert_Gruppenavn(navn)) return {};
-    return std::string(navn) + "." + std::string(endelse);
-}

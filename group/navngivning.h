@@ -19,8 +19,3 @@ enum class Navneudfald {
 
 // The check of a typed group name.
 Navneudfald Navngiv_Gruppenavn(Gruppe_Type& g = Gruppe);
-
-// Gruppenavn + "." + extension, the name of a report file (".RAT" alone for
-// a group without a name); empty when the group name may not become a file
-// name.
-std::string Rapportfilnavn(std::string_view endelse, const Gruppe_Type& g = Gruppe);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "group/navngivning.h"
+
 namespace {
 
 std::string Hoejrestillet(std::string tekst, int bredde)
@@ -16,14 +18,6 @@ long long Potens_Af_Ti(int eksponent)
     long long p = 1;
     while (eksponent-- > 0) p *= 10;
     return p;
-}
-
-// The names the naming screen allows: A-Z, 0-9, "-" and "_".
-bool Sikkert_Gruppenavn(std::string_view navn)
-{
-    for (const char tegn : navn)
-        if (!((tegn >= 'A' && tegn <= 'Z') || (tegn >= '0' && tegn <= '9') || tegn == '-' || tegn == '_')) return false;
-    return true;
 }
 
 }  // namespace

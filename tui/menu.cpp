@@ -41,7 +41,9 @@ Placering Placer(const Menu& menu, const std::vector<std::string>& punkter)
                                          static_cast<int>(std::max(menu.Titel.size(), menu.Titel2.size())) + 2),
                                 terminal::Bredde - 2);
     const int hoejde = static_cast<int>(punkter.size());
-    const int x1 = menu.X > 0 ? menu.X : 40 - (bredde + 2) / 2;
+    // a menu placed too far right moves left, so its shadow and the screen
+    // frame stay visible
+    const int x1 = menu.X > 0 ? std::min(menu.X, terminal::Bredde - 3 - bredde) : 40 - (bredde + 2) / 2;
     const int y1 = menu.Y > 0 ? menu.Y : 13 - (hoejde + 2) / 2;
     return {x1, y1, std::min(x1 + bredde + 1, terminal::Bredde), std::min(y1 + hoejde + 1, terminal::Hoejde)};
 }

@@ -43,17 +43,4 @@ TEST_F(Navngivning, FormsAFileNameOnlyFromAFreeSafeName)
     EXPECT_EQ(1u, std::filesystem::file_size("FINDES.TUR"));
 }
 
-TEST(Rapportfilnavn, ReportFilesAreNamedAfterTheGroup)
-{
-    Gruppe_Type g;
-    g.Gruppenavn = "HOLD1";
-    EXPECT_EQ("HOLD1.RAT", Rapportfilnavn("RAT", g));
-    g.Gruppenavn = "";
-    EXPECT_EQ(".TAB", Rapportfilnavn("TAB", g));
-    g.Gruppenavn = "../X";
-    EXPECT_EQ("", Rapportfilnavn("RND", g));
-    g.Gruppenavn = " X";
-    EXPECT_EQ("", Rapportfilnavn("RND", g));
-}
-
 }  // namespace
