@@ -245,26 +245,34 @@ attr_t Farveattribut(int fg, int bg)
 
 void Skriv_Celle(int x, int y, std::uint8_t tegn, int fg, int bg)
 {
-    if (!Aktiv || x < 1 || x > Bredde || y < 1 || y > Hoejde) return;
     // control codes show as blanks
     const char32_t kode = tegn < 32 || tegn == 127 ? U' ' : tegnsaet::Til_Unicode(tegn);
     const wchar_t tekst[2] = {static_cast<wchar_t>(kode), L'\0'};
     const Udseende u = Farver(fg, bg);
     cchar_t celle;
     setcchar(&celle, tekst, u.attributter, u.par, nullptr);
-    mvwadd_wch(stdscr, y - 1, x - 1, &celle);
+    Saet_Celle(x, y, celle);
 }
 
+// The cell services leave the cursor where the program put it.
 cchar_t Laes_Celle(int x, int y)
 {
     cchar_t celle{};
-    if (Aktiv) mvwin_wch(stdscr, y - 1, x - 1, &celle);
+    if (!Aktiv || x < 1 || x > Bredde || y < 1 || y > Hoejde) return celle;
+    int cy = 0, cx = 0;
+    getyx(stdscr, cy, cx);
+    mvwin_wch(stdscr, y - 1, x - 1, &celle);
+    wmove(stdscr, cy, cx);
     return celle;
 }
 
 void Saet_Celle(int x, int y, const cchar_t& celle)
 {
-    if (Aktiv && x >= 1 && x <= Bredde && y >= 1 && y <= Hoejde) mvwadd_wch(stdscr, y - 1, x - 1, &celle);
+    if (!Aktiv || x < 1 || x > Bredde || y < 1 || y > Hoejde) return;
+    int cy = 0, cx = 0;
+    getyx(stdscr, cy, cx);
+    mvwadd_wch(stdscr, y - 1, x - 1, &celle);
+    wmove(stdscr, cy, cx);
 }
 
 Gemte_Celler::Gemte_Celler(int x1, int y1, int x2, int y2)

@@ -84,9 +84,10 @@ class Terminal:
 
     _naeste = 0
 
-    def __init__(self, program, *, bredde=BREDDE, hoejde=HOEJDE, miljoe=None,
+    def __init__(self, program, *, argumenter=(), bredde=BREDDE, hoejde=HOEJDE, miljoe=None,
                  lokalitet="C.UTF-8", term=None, filer=None):
         self.program = os.path.abspath(program)
+        self.argumenter = list(argumenter)
         self.bredde, self.hoejde = bredde, hoejde
         self.miljoe = dict(miljoe or {})
         self.lokalitet = lokalitet
@@ -120,18 +121,20 @@ class Terminal:
         with open(indpakning, "w") as f:
             # runs the program, then records how it ended and the tty settings
             f.write('#!/bin/sh\n'
+                    'program=$1 kontrol=$3\n'
                     'cd "$2" || exit 99\n'
-                    '"$1"\n'
+                    'shift 3\n'
+                    '"$program" "$@"\n'
                     'status=$?\n'
-                    'stty -a > "$3/stty" 2>&1\n'
-                    'echo "$status" > "$3/status.tmp" && mv "$3/status.tmp" "$3/status"\n'
+                    'stty -a > "$kontrol/stty" 2>&1\n'
+                    'echo "$status" > "$kontrol/status.tmp" && mv "$kontrol/status.tmp" "$kontrol/status"\n'
                     'exec sleep 3600\n')
         os.chmod(indpakning, 0o755)
         miljoe = {"LANG": self.lokalitet, "LC_ALL": self.lokalitet, **self.miljoe}
         argumenter = ["new-session", "-d", "-s", "prog", "-x", str(self.bredde), "-y", str(self.hoejde)]
         for navn, vaerdi in miljoe.items():
             argumenter += ["-e", f"{navn}={vaerdi}"]
-        argumenter += [indpakning, self.program, self.mappe, self._kontrol]
+        argumenter += [indpakning, self.program, self.mappe, self._kontrol, *self.argumenter]
         self._tmux(*argumenter, konfig=konfig)
         self._startet = True
         return self
@@ -406,20 +409,27 @@ class Overspring(Exception):
     """Raised by a scenario for a check that cannot run yet."""
 
 
-class Scenarie:
-    """Runs a scenario function against the program named in sys.argv[1]:
-    each function gets a freshly started Terminal, and the terminal is
-    always removed again. Exit status 0 when every function passed."""
+def proevebaenk(program):
+    """The terminal services' test bench built beside the program."""
+    return os.path.join(os.path.dirname(os.path.abspath(program)), "tests", "tui_proeve")
 
-    def __init__(self, *funktioner, **terminal_valg):
+
+class Scenarie:
+    """Runs scenario functions against the program named in sys.argv[1]
+    (or, with program=, the program that function of it names): each
+    function gets a freshly started Terminal, and the terminal is always
+    removed again. Exit status 0 when every function passed."""
+
+    def __init__(self, *funktioner, program=None, **terminal_valg):
         self.funktioner = funktioner
+        self.program = program
         self.valg = terminal_valg
 
     def koer(self):
         if len(sys.argv) < 2:
             print(f"usage: {sys.argv[0]} <program>", file=sys.stderr)
             sys.exit(2)
-        program = sys.argv[1]
+        program = self.program(sys.argv[1]) if self.program else sys.argv[1]
         fejl = 0
         for funktion in self.funktioner:
             navn = funktion.__name__
