@@ -114,22 +114,25 @@ void Tilpas_Stoerrelse()
 {
     int linjer = 0, kolonner = 0;
     Terminalens_Stoerrelse(linjer, kolonner);
-    bool var_for_lille = false;
-    while (!Stor_Nok(linjer, kolonner)) {
-        var_for_lille = true;
+    bool mal_igen = false;
+    if (!Stor_Nok(linjer, kolonner)) {
+        mal_igen = true;
         const int synlig = curs_set(0);
-        Vis_For_Lille(linjer, kolonner);
+        while (!Stor_Nok(linjer, kolonner)) {
+            Vis_For_Lille(linjer, kolonner);
+            // a resize signal wakes us; the timeout only guards a lost one
+            struct pollfd pf{Signalroer[0], POLLIN, 0};
+            poll(&pf, 1, 1000);
+            Toem_Signalroer();
+            Terminalens_Stoerrelse(linjer, kolonner);
+        }
         if (synlig != ERR) curs_set(synlig);
-        struct pollfd pf{Signalroer[0], POLLIN, 0};
-        poll(&pf, 1, -1);
-        Toem_Signalroer();
-        Terminalens_Stoerrelse(linjer, kolonner);
     }
     if (linjer != LINES || kolonner != COLS) {
         resize_term(linjer, kolonner);
-        var_for_lille = true;
+        mal_igen = true;
     }
-    if (var_for_lille) {
+    if (mal_igen) {
         touchwin(stdscr);
         clearok(curscr, TRUE);
     }
@@ -344,7 +347,7 @@ void Saet_Ventekrog(Ventekrog krog) { Krog = krog; }
 
 Tast Laes_Tast()
 {
-    if (!Aktiv) return Tast_Esc;
+    if (!Aktiv) return Tast_Esc;  // without a terminal nobody can answer: as if left
     Koer_Ventekrog();
     for (;;) {
         Opdater();
