@@ -258,10 +258,17 @@ class Terminal:
             time.sleep(0.02)
 
     def cpu_sekunder(self, pid=None):
-        """User plus system CPU time used so far by the program."""
-        with open(f"/proc/{pid or self.pid()}/stat") as f:
-            felter = f.read().rsplit(")", 1)[1].split()
-        return (int(felter[11]) + int(felter[12])) / os.sysconf("SC_CLK_TCK")
+        """CPU time used so far by the program: the scheduler's count in
+        nanoseconds where the system keeps it, else user plus system time
+        in clock ticks."""
+        pid = pid or self.pid()
+        try:
+            with open(f"/proc/{pid}/schedstat") as f:
+                return int(f.read().split()[0]) / 1e9
+        except (OSError, ValueError, IndexError):
+            with open(f"/proc/{pid}/stat") as f:
+                felter = f.read().rsplit(")", 1)[1].split()
+            return (int(felter[11]) + int(felter[12])) / os.sysconf("SC_CLK_TCK")
 
     def signal(self, signalnummer):
         os.kill(self.pid(), signalnummer)
@@ -407,6 +414,16 @@ def til_hovedmenu(t, frist=5.0):
 
 class Overspring(Exception):
     """Raised by a scenario for a check that cannot run yet."""
+
+
+def maaling(tekst):
+    """Prints a measurement and keeps it for the end of `make test` (the
+    file named by RB_MAALINGER, which the build sets for the scenarios)."""
+    linje = f"MEASURE {tekst}"
+    print(linje)
+    if os.environ.get("RB_MAALINGER"):
+        with open(os.environ["RB_MAALINGER"], "a") as f:
+            f.write(linje + "\n")
 
 
 def proevebaenk(program):
