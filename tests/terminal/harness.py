@@ -82,8 +82,6 @@ class Terminal:
     """The program in a private tmux server. Use as a context manager, or
     call start() and luk(); luk() is safe to call more than once."""
 
-    _naeste = 0
-
     def __init__(self, program, *, argumenter=(), bredde=BREDDE, hoejde=HOEJDE, miljoe=None,
                  lokalitet="C.UTF-8", term=None, filer=None):
         self.program = os.path.abspath(program)
@@ -93,8 +91,7 @@ class Terminal:
         self.lokalitet = lokalitet
         self.term = term or _bedste_term()
         self.filer = dict(filer or {})  # name -> bytes, put in the working directory
-        Terminal._naeste += 1
-        self.sokkel = f"rb-{os.getpid()}-{Terminal._naeste}"
+        self.sokkel = None  # the private tmux server's socket, in the temporary directory
         self.tmp = None
         self.mappe = None  # the program's working directory
         self._kontrol = None
@@ -106,6 +103,7 @@ class Terminal:
         self.tmp = tempfile.mkdtemp(prefix="rb-terminal-")
         self.mappe = os.path.join(self.tmp, "arbejde")
         self._kontrol = os.path.join(self.tmp, "kontrol")
+        self.sokkel = os.path.join(self._kontrol, "tmux.sok")
         os.mkdir(self.mappe)
         os.mkdir(self._kontrol)
         for navn, indhold in self.filer.items():
@@ -141,7 +139,7 @@ class Terminal:
 
     def luk(self):
         if self._startet:
-            subprocess.run(["tmux", "-L", self.sokkel, "kill-server"],
+            subprocess.run(["tmux", "-S", self.sokkel, "kill-server"],
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             self._startet = False
         if self.tmp:
@@ -309,7 +307,7 @@ class Terminal:
     # ---- inside ----
 
     def _tmux(self, *argumenter, konfig=None):
-        kommando = ["tmux", "-L", self.sokkel]
+        kommando = ["tmux", "-S", self.sokkel]
         if konfig:
             kommando += ["-f", konfig]
         r = subprocess.run(kommando + list(argumenter), capture_output=True, text=True,
