@@ -143,9 +143,10 @@ void Beregn_Gruppetal(Gruppe_Type& g)
         double hoejeste = 0.0;
         for (int i = 1; i <= Spillere_I_Brug(g); ++i) {
             const Real48& point = g.Spillertabel[i].Turn_Resultat;
-            if (point.Vaerdi() <= hoejeste) continue;
+            const double vaerdi = point.Vaerdi();
+            if (vaerdi <= hoejeste) continue;
             g.Hoejeste_Score = point;
-            hoejeste = point.Vaerdi();
+            hoejeste = vaerdi;
         }
     } else {
         g.Hoejeste_Score = 999.0;  // a score no player reaches
