@@ -26,12 +26,16 @@ int Fejlnummer_Fra_Errno(int fejl)
     switch (fejl) {
     case ENOENT: return 2;    // file not found
     case ENOTDIR:
+    case ELOOP:
     case ENAMETOOLONG: return 3;  // path not found
     case EMFILE:
     case ENFILE: return 4;    // too many open files
+    case EBADF: return 6;     // invalid file handle
+    case EXDEV: return 17;    // not the same device
     case ENOSPC:
     case EDQUOT:
     case EFBIG: return 101;   // disk full: a record written short
+    case EIO: return 162;     // hardware failure
     default: return 5;        // access denied
     }
 }

@@ -74,5 +74,20 @@ static_assert(offsetof(Spiller, Laveste_Modstander) == 230);
 static_assert(offsetof(Spiller, Placering_Fra) == 236);
 static_assert(offsetof(Spiller, Placering_Til) == 237);
 
+// Calls f on every short string of the record (Spiller or const Spiller).
+template <typename Post, typename F>
+void For_Hver_Streng(Post& s, F&& f)
+{
+    f(s.Turneringstype);
+    f(s.Resultattype);
+    f(s.Korrektion);
+    f(s.Navn);
+    for (int k = 1; k <= Max_Runder; ++k) {
+        f(s.Resultat[k]);
+        f(s.Farve[k]);
+    }
+    f(s.Kandidat);
+}
+
 // Clearing a record sets all 238 bytes to zero: strings empty, numbers 0.
 inline void Ryd_Spiller(Spiller& s) { s = Spiller{}; }

@@ -6,7 +6,8 @@
 // are separated by a line holding exactly %%, each page has at most 17 lines
 // of at most 74 characters, and every character is one that code page 865
 // has (the files store code page 865). Every fault is reported with its file
-// and line, and then nothing is written and the exit status is 1.
+// and line, and then nothing is written and the exit status is 1; a file
+// that cannot be written is the program's run-time error.
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "group/fil.h"
 #include "help/hjaelp.h"
 #include "help/noeglefil.h"
 #include "tui/tegnsaet.h"
@@ -125,7 +127,8 @@ void Laes_Emne(const fs::path& fil, std::vector<Hjaelpeside>& hjaelpesider)
                  std::to_string(Hoejeste_Hjaelpeside) + " er tilladt");
     for (std::size_t s = 0; s < sider.size() && s < static_cast<std::size_t>(Hoejeste_Hjaelpeside); ++s) {
         const auto& side = sider[s].Linjer;
-        if (side.empty()) {
+        if (std::all_of(side.begin(), side.end(),
+                        [](const Kildelinje& l) { return l.Tekst.find_first_not_of(' ') == std::string::npos; })) {
             Meld(fil, sider[s].Begynder, "side " + std::to_string(s + 1) + " er tom");
             continue;
         }
@@ -223,27 +226,6 @@ void Tilfoej_Side(std::vector<std::uint8_t>& fil, const Indeksside& side)
     fil.insert(fil.end(), b.begin(), b.end());
 }
 
-// Writes beside the target and renames, so a failed run leaves no half file.
-bool Skriv_Fil(const fs::path& navn, const std::vector<std::uint8_t>& bytes)
-{
-    const fs::path ny = navn.string() + ".ny";
-    {
-        std::ofstream ud(ny, std::ios::binary | std::ios::trunc);
-        ud.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        ud.close();
-        if (!ud) {
-            std::cerr << ny.string() << ": kan ikke skrives\n";
-            std::error_code ingen;
-            fs::remove(ny, ingen);
-            return false;
-        }
-    }
-    std::error_code fejl;
-    fs::rename(ny, navn, fejl);
-    if (fejl) std::cerr << navn.string() << ": " << fejl.message() << '\n';
-    return !fejl;
-}
-
 std::vector<fs::path> Emnefiler(const fs::path& mappe)
 {
     std::vector<fs::path> filer;
@@ -267,7 +249,16 @@ void Kontroller_Noegler(const std::vector<Hjaelpeside>& sider)
                            std::to_string(Hjaelpeemne_Laengde) + " tegn)");
 }
 
-bool Skriv_Hjaelpefiler(const std::vector<Hjaelpeside>& sider, const fs::path& udmappe)
+// A file that cannot be written ends the run with the run-time error; the
+// old file stays as it was.
+void Skriv_Fil(const fs::path& navn, const std::vector<std::uint8_t>& bytes)
+{
+    Erstatningsfil fil(navn.string());
+    fil.fil().Skriv(bytes.data(), bytes.size());
+    fil.Fuldfoer();
+}
+
+void Skriv_Hjaelpefiler(const std::vector<Hjaelpeside>& sider, const fs::path& udmappe)
 {
     std::vector<std::uint8_t> data;
     Tilfoej_Hoved(data, Hjaelpepost_Laengde, static_cast<std::int32_t>(sider.size()));
@@ -282,7 +273,8 @@ bool Skriv_Hjaelpefiler(const std::vector<Hjaelpeside>& sider, const fs::path& u
     std::vector<std::uint8_t> indeks;
     Tilfoej_Hoved(indeks, Indekslayout{Hjaelpenoegle_Laengde}.Sidelaengde(), rod);
     for (const Indeksside& side : trae) Tilfoej_Side(indeks, side);
-    return Skriv_Fil(udmappe / "KORNMOD.DAT", data) && Skriv_Fil(udmappe / "KORNMOD.IDX", indeks);
+    Skriv_Fil(udmappe / "KORNMOD.DAT", data);
+    Skriv_Fil(udmappe / "KORNMOD.IDX", indeks);
 }
 
 }  // namespace
@@ -303,5 +295,6 @@ int main(int argc, char** argv)
         std::cerr << "hjælpefilerne er ikke skrevet\n";
         return 1;
     }
-    return Skriv_Hjaelpefiler(sider, argv[2]) ? 0 : 1;
+    Skriv_Hjaelpefiler(sider, argv[2]);
+    return 0;
 }

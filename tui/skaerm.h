@@ -5,6 +5,7 @@
 // terminal's UTF-8 happens inside this layer.
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,16 @@ struct Farvepar {
 // also done on the run-time error and on SIGTERM and SIGHUP.
 void Start_Skaerm();
 void Slut_Skaerm();
+
+// The terminal session of the program's run: started on construction, the
+// terminal restored on destruction (and on the other ways out, see above).
+class Terminalsession {
+public:
+    Terminalsession() { Start_Skaerm(); }
+    ~Terminalsession() { Slut_Skaerm(); }
+    Terminalsession(const Terminalsession&) = delete;
+    Terminalsession& operator=(const Terminalsession&) = delete;
+};
 
 void Skriv_Tekst(int x, int y, int fg, int bg, std::string_view tekst);
 void Skriv_Centreret(int y, int fg, int bg, std::string_view tekst);
@@ -50,6 +61,9 @@ void Bip(int hz = 750, int ms = 150);
 // 9:05:07 (hour unpadded); " 5.07.1993" (day blank-padded, month zero-padded).
 std::string Klokke_Tekst();
 std::string Dato_Tekst();
+// The same for a given time.
+std::string Klokke_Tekst(const std::tm& tid);
+std::string Dato_Tekst(const std::tm& tid);
 
 // Upper case, the code page 865 letters æ ø å ä ö ü included.
 std::string Store_Bogstaver(std::string_view tekst);

@@ -40,10 +40,18 @@ TEST(Hjaelpenoegle, UpperCasesPadsAndCutsTheTopic)
 }
 
 // A folder of topic sources and the help files the writer builds from it.
-class Hjaelpemappe : public ::testing::Test {
+class Hjaelpemappe : public Midlertidig_Mappe {
 protected:
-    void SetUp() override { fs::create_directory(mappe / "tekster"); }
-    void TearDown() override { Luk_Hjaelpefil(); }
+    void SetUp() override
+    {
+        Midlertidig_Mappe::SetUp();
+        fs::create_directory(mappe / "tekster");
+    }
+    void TearDown() override
+    {
+        Luk_Hjaelpefil();
+        Midlertidig_Mappe::TearDown();
+    }
 
     void Emne(const std::string& navn, const std::string& utf8)
     {
@@ -70,8 +78,7 @@ protected:
         ASSERT_TRUE(Hjaelp_Aaben);
     }
 
-    Midlertidig_Mappe midlertidig{"hjaelp"};
-    const fs::path& mappe = midlertidig.sti();
+    const fs::path& mappe = mappe_;
     std::string meddelelse;
 };
 
@@ -260,6 +267,7 @@ TEST_F(Hjaelpemappe, WriterRefusesFaultySourcesNamingFileAndLine)
         {"Side", sider_100, "Side.txt:198: emnet har 100 sider, højst 99"},
         {"Side", "1\n%%\n%%\n3\n", "Side.txt:2: side 2 er tom"},
         {"Side", "1\n%%\n", "Side.txt:2: side 2 er tom"},
+        {"Side", "1\n%%\n   \n\n%%\n3\n", "Side.txt:2: side 2 er tom"},
         {"FORORD", "Igen\n", ".txt:1: siden får nøglen \"FORORD    01\" ligesom"},
         {"Forord-Og-Mere", "Igen\n", ".txt:1: siden får nøglen \"FORORD-OG-01\" ligesom"},
     };

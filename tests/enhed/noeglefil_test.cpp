@@ -91,10 +91,11 @@ std::vector<std::uint8_t> Data(int poster, int postlaengde = Datalaengde)
 std::vector<Noeglefilfejl> Fejl_Meldt;
 void Husk_Fejl(const Noeglefilfejl& fejl) { Fejl_Meldt.push_back(fejl); }
 
-class Noeglefil : public ::testing::Test {
+class Noeglefil : public Midlertidig_Mappe {
 protected:
     void SetUp() override
     {
+        Midlertidig_Mappe::SetUp();
         Fejl_Meldt.clear();
         Saet_Noeglefil_Fejlkrog(Husk_Fejl);
     }
@@ -103,6 +104,7 @@ protected:
         Luk_Indeks(indeks);
         Luk_Datafil(data);
         Saet_Noeglefil_Fejlkrog(nullptr);
+        Midlertidig_Mappe::TearDown();
     }
 
     std::string Gem(const std::string& navn, const std::vector<std::uint8_t>& bytes)
@@ -128,8 +130,7 @@ protected:
         return post;
     }
 
-    Midlertidig_Mappe midlertidig{"noeglefil"};
-    const fs::path& mappe = midlertidig.sti();
+    const fs::path& mappe = mappe_;
     Indeks indeks;
     Datafil data;
 };

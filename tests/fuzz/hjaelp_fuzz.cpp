@@ -2,22 +2,26 @@
 // little-endian length n, then n bytes of index (KORNMOD.IDX), then the data
 // file (KORNMOD.DAT). The reader must never crash, read out of bounds or loop,
 // whatever the bytes; a fatal header fault goes to a hook that returns.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "help/noeglefil.h"
-#include "tests/enhed/midlertidig_mappe.h"
 
 namespace {
 
 const std::string& Mappe()
 {
-    static const Midlertidig_Mappe mappe("hjaelp_fuzz");
-    static const std::string sti = mappe.sti().string();
-    return sti;
+    static const std::string mappe = [] {
+        std::string skabelon = (std::filesystem::temp_directory_path() / "hjaelp_fuzz_XXXXXX").string();
+        if (!mkdtemp(skabelon.data())) std::abort();
+        return skabelon;
+    }();
+    return mappe;
 }
 
 std::string Gem(const char* navn, const std::uint8_t* bytes, std::size_t antal)

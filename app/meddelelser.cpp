@@ -1,0 +1,61 @@
+#include "app/meddelelser.h"
+
+#include <array>
+#include <string_view>
+
+#include "app/farver.h"
+#include "tui/skaerm.h"
+#include "tui/tegnsaet.h"
+
+namespace {
+
+constexpr std::size_t Stoerste_Laengde = 74;
+
+// Message n is Meddelelser[n - 1].
+constexpr std::array<std::string_view, 28> Meddelelser{
+    "Afbrudt - tryk på en vilkårlig tast"_cp,
+    "Svar kan kun være J(a) eller N(ej)"_cp,
+    "Kun værdierne A, M, E, og D kan anvendes"_cp,
+    "Alle mod alle - 3-20 deltagere"_cp,
+    "Dobbelt alle mod alle - 3-12 deltagere"_cp,
+    "Monrad - 4-80 deltagere"_cp,
+    "Der kan kun svares E(nkeltresultater) og T(otalresultater)"_cp,
+    "Rundeantal 2-19"_cp,
+    "Findes i forvejen - tryk på en vilkårlig tast"_cp,
+    "Der findes ingen gruppe med det valgte navn"_cp,
+    "Gruppe ikke navngivet fra starten - kan ej gemmes"_cp,
+    "Kun alle mod alle grupper kan udskrives"_cp,
+    "Kun monradgrupper kan udskrives"_cp,
+    "Kun grupper med enkeltresultater kan udskrives"_cp,
+    "Enkelt spiller kan ikke udskrives"_cp,
+    "Kun monrad og alle mod alle - og samtidig totalpoints"_cp,
+    "Nummer skal ligge indenfor gruppen"_cp,
+    "Fejl i fødselsdato"_cp,
+    "Rating skal være 1000 - 3000"_cp,
+    "Opnået points er større end antal runder"_cp,
+    "Resultat skal have nul eller fem efter kommaet"_cp,
+    "Nummer skal ligge indenfor rundeantallet"_cp,
+    "Resultat skal være 1, ½, 0, + - eller blank. ½ kan dog indtastes som 5"_cp,
+    "Nummer skal ligge indenfor gruppen og må ikke være spilleren selv"_cp,
+    "De to spillere har ikke mødt hinanden"_cp,
+    "Klargør printer og tryk på vilkårlig tast"_cp,
+    "For fortsættelse - tryk på en vilkårlig tast"_cp,
+    "Kun monrad og alle mod alle - og samtidig enkeltresultater"_cp,
+};
+
+}  // namespace
+
+std::string Meddelelsestekst(std::uint8_t nummer)
+{
+    if (nummer >= 1 && nummer <= Meddelelser.size()) return std::string(Meddelelser[nummer - 1u]);
+    return std::string("Manglende fejlkode for: ") + std::to_string(nummer);
+}
+
+void Vis_Meddelelse(std::uint8_t nummer)
+{
+    const std::string tekst = Meddelelsestekst(nummer).substr(0, Stoerste_Laengde);
+    const Farvepar farve = Farveopsaetning.Farve_Besked;
+    Skjul_Markoer();
+    Vis_Besked(4, 24, farve.fg, farve.bg, tekst);
+    Vis_Markoer();
+}

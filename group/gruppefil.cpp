@@ -1,0 +1,147 @@
+#include "group/gruppefil.h"
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "group/fil.h"
+#include "group/koerselsfejl.h"
+
+namespace {
+
+constexpr int Ufuldstaendig_Post_Laest = 100;  // the run-time error of a record read short
+constexpr int Hoejeste_Modstander = 99;
+constexpr auto Max_Poster = static_cast<std::size_t>(Max_Poster_I_Gruppefil);
+
+constexpr const char* Rapportendelser[] = {".RAT", ".TAB", ".RND"};
+
+// How many records a file of each group type can hold: its players and the
+// name record.
+struct Gruppetype {
+    std::string_view type;
+    int faerrest_poster;
+    int flest_poster;
+};
+constexpr Gruppetype Gruppetyper[] = {
+    {"A", 3 + 1, 20 + 1},
+    {"D", 3 + 1, 12 + 1},
+    {"M", 4 + 1, 80 + 1},
+    {"E", Poster_Til_Enkeltspiller + 1, Poster_Til_Enkeltspiller + 1},
+};
+
+const Gruppetype* Find_Gruppetype(std::string_view type)
+{
+    for (const auto& t : Gruppetyper)
+        if (t.type == type) return &t;
+    return nullptr;
+}
+
+// A length byte above the field's maximum (only in a damaged file) becomes
+// the maximum, so that nothing behind the load ever reads past a field.
+void Normaliser_Strenge(Spiller& s)
+{
+    For_Hver_Streng(s, [](auto& streng) { streng.Laengde = static_cast<std::uint8_t>(streng.laengde()); });
+}
+
+std::optional<Indlaesning> Afvist_Postantal(std::size_t poster)
+{
+    if (poster == 0) return Indlaesning::Ingen_Poster;
+    if (poster > Max_Poster) return Indlaesning::For_Mange_Poster;
+    return std::nullopt;
+}
+
+bool Modstandere_Gyldige(const Spiller& s, int runder)
+{
+    for (int k = 1; k <= runder; ++k)
+        if (s.Modstander[k] < 0 || s.Modstander[k] > Hoejeste_Modstander) return false;
+    return true;
+}
+
+// Checks the records of a file and only then rebuilds the group from them,
+// so that a refused file changes nothing.
+Indlaesning Indlaes_Poster(std::vector<Spiller>& poster, Gruppe_Type& g)
+{
+    if (auto afvist = Afvist_Postantal(poster.size())) return *afvist;
+    for (auto& s : poster) Normaliser_Strenge(s);
+
+    const Spiller& foerste = poster.front();
+    const Gruppetype* type = Find_Gruppetype(foerste.Turneringstype.tekst());
+    if (!type) return Indlaesning::Ukendt_Turneringstype;
+    const int antal = static_cast<int>(poster.size());
+    if (antal < type->faerrest_poster || antal > type->flest_poster) return Indlaesning::Umuligt_Spillerantal;
+    if (foerste.Antal_Runder > Max_Runder || foerste.Antal_Partier > Max_Runder)
+        return Indlaesning::Umuligt_Rundeantal;
+    const int spillere = foerste.Turneringstype == "E" ? 1 : antal - 1;
+    for (int i = 1; i <= spillere; ++i)
+        if (!Modstandere_Gyldige(poster[static_cast<std::size_t>(i - 1)], foerste.Antal_Runder))
+            return Indlaesning::Ugyldig_Modstander;
+
+    g.Fil_Aaben = true;
+    for (int c = 1; c <= antal; ++c) g.Spillertabel[c] = poster[static_cast<std::size_t>(c - 1)];
+    g.Aktuel_Spiller = poster.back();
+    g.Turneringsnavn = poster.back().Navn.tekst();
+    g.Antal_Spillere = static_cast<std::int16_t>(spillere);
+    g.Antal_Partier = foerste.Antal_Partier;
+    g.Turneringstype = foerste.Turneringstype.tekst();
+    g.Resultattype = foerste.Resultattype.tekst();
+    g.Korrektion = foerste.Korrektion.tekst();
+    g.Antal_Runder = foerste.Antal_Runder;
+    return Indlaesning::Indlaest;
+}
+
+}  // namespace
+
+void Gem_Gruppe(Gruppe_Type& g)
+{
+    Erstatningsfil ny(g.Filnavn.tekst());
+    const int n = g.Turneringstype == "E" ? Poster_Til_Enkeltspiller : g.Antal_Spillere;
+    for (int i = 1; i <= n; ++i) {
+        Spiller& s = g.Spillertabel[i];
+        s.Turneringstype = g.Turneringstype.tekst();
+        s.Resultattype = g.Resultattype.tekst();
+        s.Antal_Partier = g.Antal_Partier;
+        s.Antal_Runder = g.Antal_Runder;
+        s.Korrektion = g.Korrektion.tekst();
+        g.Aktuel_Spiller = s;
+        ny.fil().Skriv_Post(g.Aktuel_Spiller);
+    }
+    g.Aktuel_Spiller.Navn = g.Turneringsnavn.tekst();
+    ny.fil().Skriv_Post(g.Aktuel_Spiller);
+    ny.Fuldfoer();
+}
+
+Indlaesning Indlaes_Gruppe(Gruppe_Type& g)
+{
+    Fil fil;
+    fil.Aabn(g.Filnavn.tekst());
+    const long long laengde = fil.Laengde();
+    // the incomplete last record would be read short: decided before anything is read
+    if (laengde % static_cast<long long>(Spillerstoerrelse) != 0) Koerselsfejl(Ufuldstaendig_Post_Laest);
+    if (auto afvist = Afvist_Postantal(static_cast<std::size_t>(laengde) / Spillerstoerrelse)) return *afvist;
+
+    std::vector<Spiller> poster;
+    while (!fil.Ved_Slut()) {
+        if (poster.size() == Max_Poster) return Indlaesning::For_Mange_Poster;  // it grew meanwhile
+        fil.Laes_Post(poster.emplace_back());
+    }
+    fil.Luk();
+    return Indlaes_Poster(poster, g);
+}
+
+Indlaesning Indlaes_Gruppe_Fra_Bytes(std::span<const std::uint8_t> indhold, Gruppe_Type& g)
+{
+    if (indhold.size() % Spillerstoerrelse != 0) return Indlaesning::Ufuldstaendig_Post;
+    const std::size_t antal = indhold.size() / Spillerstoerrelse;
+    if (auto afvist = Afvist_Postantal(antal)) return *afvist;
+    std::vector<Spiller> poster(antal);
+    std::memcpy(poster.data(), indhold.data(), indhold.size());
+    return Indlaes_Poster(poster, g);
+}
+
+void Slet_Gruppe(Gruppe_Type& g)
+{
+    Slet_Fil(g.Filnavn.tekst());
+    for (const char* endelse : Rapportendelser) Slet_Fil_Hvis_Den_Findes(std::string(g.Gruppenavn.tekst()) + endelse);
+}

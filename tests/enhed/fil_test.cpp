@@ -1,0 +1,192 @@
+#include "group/fil.h"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "midlertidig_mappe.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Post = std::array<std::uint8_t, 7>;
+
+class Fil_Test : public Midlertidig_Mappe {};
+
+TEST_F(Fil_Test, RecordsComeBackInOrderUntilTheEndTest)
+{
+    {
+        Fil f;
+        f.Opret("A.TUR");
+        for (std::uint8_t i = 1; i <= 3; ++i) f.Skriv_Post(Post{i, 0, 0, 0, 0, 0, i});
+        f.Luk();
+    }
+    Fil f;
+    f.Aabn_Til_Laesning("A.TUR");
+    EXPECT_EQ(21, f.Laengde());
+    std::uint8_t naeste = 1;
+    while (!f.Ved_Slut()) {
+        Post p{};
+        f.Laes_Post(p);
+        EXPECT_EQ((Post{naeste, 0, 0, 0, 0, 0, naeste}), p);
+        ++naeste;
+    }
+    EXPECT_EQ(4, naeste);
+}
+
+TEST_F(Fil_Test, CreateTruncatesAndOpenForWritingKeepsTheRest)
+{
+    Skriv_Indhold("A.TUR", "abcdefgh");
+    {
+        Fil f;
+        f.Aabn("A.TUR");
+        f.Skriv("XY");
+        f.Luk();
+    }
+    EXPECT_EQ("XYcdefgh", Indhold("A.TUR"));
+    Fil f;
+    f.Opret("A.TUR");
+    EXPECT_TRUE(f.Ved_Slut());
+    f.Skriv("Z");
+    f.Luk();
+    EXPECT_EQ("Z", Indhold("A.TUR"));
+}
+
+TEST_F(Fil_Test, TheNameProbeCountsEveryFailureToOpenAsNoFile)
+{
+    Skriv_Indhold("FINDES.TUR", "x");
+    EXPECT_TRUE(Findes("FINDES.TUR"));
+    EXPECT_FALSE(Findes("MANGLER.TUR"));
+    EXPECT_FALSE(Findes("FINDES.TUR/X"));
+    if (Rettigheder_Binder()) {
+        fs::permissions("FINDES.TUR", fs::perms::none);
+        EXPECT_FALSE(Findes("FINDES.TUR"));
+    }
+}
+
+struct Fejltilfaelde {
+    const char* hvad;
+    std::function<void()> handling;
+    int nummer;
+    bool kun_naar_rettigheder_binder = false;
+};
+
+TEST_F(Fil_Test, EveryFailingOperationEndsWithItsRunTimeError)
+{
+    Skriv_Indhold("KORT.TUR", "12345");
+    Skriv_Indhold("LAASET.TUR", "1234567");
+    fs::permissions("LAASET.TUR", fs::perms::owner_read | fs::perms::group_read);
+    fs::create_directory("MAPPE.TUR");
+    const Fejltilfaelde tilfaelde[] = {
+        {"open a missing file for reading", [] { Fil().Aabn_Til_Laesning("MANGLER.TUR"); }, 2},
+        {"open a missing file for writing", [] { Fil().Aabn("MANGLER.TUR"); }, 2},
+        {"a file where a directory should be", [] { Fil().Opret("KORT.TUR/X"); }, 3},
+        {"open a directory for writing", [] { Fil().Aabn("MAPPE.TUR"); }, 5},
+        {"open a read-only file for writing", [] { Fil().Aabn("LAASET.TUR"); }, 5, true},
+        {"a record read short",
+         [] {
+             Fil f;
+             f.Aabn_Til_Laesning("KORT.TUR");
+             Post p;
+             f.Laes_Post(p);
+         },
+         100},
+        {"a record read at the end",
+         [] {
+             Fil f;
+             f.Aabn_Til_Laesning("LAASET.TUR");
+             Post p;
+             f.Laes_Post(p);
+             f.Laes_Post(p);
+         },
+         100},
+        {"a record written past the room on the disk",
+         [] {
+             Begraens_Filstoerrelse(100);
+             Fil f;
+             f.Opret("FULD.TUR");
+             for (int i = 0; i < 20; ++i) f.Skriv_Post(Post{});
+         },
+         101},
+        {"erase a missing file", [] { Slet_Fil("MANGLER.TUR"); }, 2},
+        {"erase a directory", [] { Slet_Fil("MAPPE.TUR"); }, 5},
+    };
+    for (const auto& t : tilfaelde) {
+        if (t.kun_naar_rettigheder_binder && !Rettigheder_Binder()) continue;
+        SCOPED_TRACE(t.hvad);
+        EXPECT_EXIT(t.handling(), ::testing::ExitedWithCode(t.nummer),
+                    "^Runtime error " + std::to_string(t.nummer) + "\n$");
+    }
+}
+
+TEST_F(Fil_Test, ReplacingAFileKeepsItsPermissionsAndLeavesNothingBehind)
+{
+    Skriv_Indhold("A.TUR", "gammel");
+    fs::permissions("A.TUR", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    {
+        Erstatningsfil ny("A.TUR");
+        ny.fil().Skriv("ny");
+        ny.Fuldfoer();
+    }
+    EXPECT_EQ("ny", Indhold("A.TUR"));
+    EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+              fs::status("A.TUR").permissions());
+    EXPECT_EQ(std::set<std::string>{"A.TUR"}, Filnavne());
+}
+
+TEST_F(Fil_Test, AReplacementLeftUnfinishedLeavesTheOldFile)
+{
+    Skriv_Indhold("A.TUR", "gammel");
+    {
+        Erstatningsfil ny("A.TUR");
+        ny.fil().Skriv("ny");
+    }
+    EXPECT_EQ("gammel", Indhold("A.TUR"));
+    EXPECT_EQ(std::set<std::string>{"A.TUR"}, Filnavne());
+}
+
+TEST_F(Fil_Test, AReplacementThatFailsLeavesTheOldFileAndNoTemporaryFile)
+{
+    Skriv_Indhold("A.TUR", "gammel");
+    EXPECT_EXIT(
+        {
+            Begraens_Filstoerrelse(100);
+            Erstatningsfil ny("A.TUR");
+            ny.fil().Skriv(std::string(200, 'n'));
+            ny.Fuldfoer();
+        },
+        ::testing::ExitedWithCode(101), "Runtime error 101");
+    EXPECT_EQ("gammel", Indhold("A.TUR"));
+    EXPECT_EQ(std::set<std::string>{"A.TUR"}, Filnavne());
+}
+
+TEST_F(Fil_Test, AFileTheDirectorMayNotWriteIsNotReplaced)
+{
+    if (!Rettigheder_Binder()) GTEST_SKIP() << "permissions do not bind root";
+    fs::create_directory("LAAST");
+    Skriv_Indhold("LAAST/A.TUR", "gammel");
+    Skriv_Indhold("B.TUR", "gammel");
+    fs::permissions("LAAST", fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions("B.TUR", fs::perms::owner_read);
+    for (const char* navn : {"LAAST/A.TUR", "B.TUR"}) {
+        SCOPED_TRACE(navn);
+        EXPECT_EXIT(
+            {
+                Erstatningsfil ny(navn);
+                ny.fil().Skriv("ny");
+                ny.Fuldfoer();
+            },
+            ::testing::ExitedWithCode(5), "Runtime error 5");
+        EXPECT_EQ("gammel", Indhold(navn));
+    }
+    EXPECT_EQ(std::set<std::string>{"A.TUR"}, Filnavne("LAAST"));
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#include "app/meddelelser.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tui/tegnsaet.h"
+
+namespace {
+
+TEST(Meddelelser, TextsByNumber)
+{
+    EXPECT_EQ(Meddelelsestekst(1), "Afbrudt - tryk på en vilkårlig tast"_cp);
+    EXPECT_EQ(Meddelelsestekst(19), "Rating skal være 1000 - 3000"_cp);
+    EXPECT_EQ(Meddelelsestekst(27), "For fortsættelse - tryk på en vilkårlig tast"_cp);
+    EXPECT_EQ(Meddelelsestekst(28), "Kun monrad og alle mod alle - og samtidig enkeltresultater");
+}
+
+TEST(Meddelelser, MessageTwentyThreeHasTheHalfTwice)
+{
+    const std::string tekst = Meddelelsestekst(23);
+    EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '\xAB'), 2);
+    EXPECT_EQ(tekst, "Resultat skal være 1, ½, 0, + - eller blank. ½ kan dog indtastes som 5"_cp);
+}
+
+TEST(Meddelelser, UnknownNumbersGiveTheFallbackWithTheNumber)
+{
+    EXPECT_EQ(Meddelelsestekst(0), "Manglende fejlkode for: 0");
+    EXPECT_EQ(Meddelelsestekst(29), "Manglende fejlkode for: 29");
+    EXPECT_EQ(Meddelelsestekst(31), "Manglende fejlkode for: 31");
+    EXPECT_EQ(Meddelelsestekst(255), "Manglende fejlkode for: 255");
+}
+
+TEST(Meddelelser, EveryTextFitsTheMessageLine)
+{
+    for (int n = 0; n < 256; ++n) EXPECT_LE(Meddelelsestekst(static_cast<std::uint8_t>(n)).size(), 74u) << n;
+}
+
+}  // namespace

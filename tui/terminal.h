@@ -1,0 +1,51 @@
+// Inside the terminal layer only: the curses screen and what the services of
+// tui/ share about it. Nothing outside tui/ includes this header.
+//
+// The program's 80 x 25 screen is curses' standard window. It is never made
+// smaller than 80 x 25 (a smaller terminal gets a notice of its own while the
+// standard window keeps its cells), so it is at all times the complete copy
+// of what the screen shows: windows save and restore from it, and a resize
+// repaints it. Draw into it, or into windows derived from it with derwin(), so
+// that every cell lands there; refreshing happens while a key is awaited.
+#pragma once
+
+#include <curses.h>
+
+#include <cstdint>
+
+#include "tui/taster.h"
+
+namespace terminal {
+
+inline constexpr int Bredde = 80;
+inline constexpr int Hoejde = 25;
+
+WINDOW* Skaermvindue();
+
+// The curses attributes (colour pair included) of a PC colour pair, 0..15 each.
+struct Udseende {
+    attr_t attributter;
+    short par;
+};
+Udseende Farver(int fg, int bg);
+// The same as one attribute value, for the menu and form libraries.
+attr_t Farveattribut(int fg, int bg);
+
+// The cell at column x, row y (from 1) as a code page 865 character in colours.
+void Skriv_Celle(int x, int y, std::uint8_t tegn, int fg, int bg);
+
+// Whole cells (character and colours) for saving and restoring.
+cchar_t Laes_Celle(int x, int y);
+void Saet_Celle(int x, int y, const cchar_t& celle);
+
+bool Markoeren_Er_Synlig();
+
+// Sends the pending changes to the terminal.
+void Opdater();
+
+// A key from get_wch (its status and value) as the program sees it. Keys the
+// program has no use for give Ingen_Tast; a character that code page 865
+// lacks gives Ingen_Tast with `afvist` set, so the caller can beep.
+Tast Oversaet_Tast(int status, std::uint32_t vaerdi, bool& afvist);
+
+}  // namespace terminal
