@@ -36,6 +36,7 @@ constexpr const char* Fejlrapportfil = "HJAELP.FEJ";
                         : std::string("Fejlrapporten kunne ikke skrives"_cp));
     Skriv_Tekst(14, 14, fg, bg, "Tryk på en vilkårlig tast"_cp);
     Laes_Tast();
+    Slut_Skaerm();
     Koerselsfejl(fejl.Nummer);
 }
 

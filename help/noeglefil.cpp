@@ -41,7 +41,7 @@ std::int64_t Filstoerrelse(std::FILE* f)
 std::int32_t Aabn_Recordfil(Datafil& fil, const std::string& navn, int postlaengde)
 {
     Fundet = false;
-    fil = {};
+    Luk_Datafil(fil);
     fil.Fil = std::fopen(navn.c_str(), "rb");
     if (!fil.Fil) return 0;
     fil.Navn = navn;
