@@ -1,9 +1,4 @@
-// The program's entry. Until the screen layer lands it only prepares the
-// shared settings and ends with exit status 0.
-#include "group/gruppe.h"
+// The program's entry.
+#include "app/opstart.h"
 
-int main()
-{
-    Saet_Udviklingskoefficienter();
-    return 0;
-}
+int main() { return Koer_Programmet(); }

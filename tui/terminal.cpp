@@ -222,6 +222,12 @@ void Vent()
 
 WINDOW* Skaermvindue() { return stdscr; }
 
+void Vaelg_Lokalitet()
+{
+    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C");
+}
+
 Udseende Farver(int fg, int bg)
 {
     fg &= 15;
@@ -261,6 +267,20 @@ void Saet_Celle(int x, int y, const cchar_t& celle)
     if (Aktiv && x >= 1 && x <= Bredde && y >= 1 && y <= Hoejde) mvwadd_wch(stdscr, y - 1, x - 1, &celle);
 }
 
+Gemte_Celler::Gemte_Celler(int x1, int y1, int x2, int y2)
+    : x1(std::max(x1, 1)), y1(std::max(y1, 1)), x2(std::min(x2, Bredde)), y2(std::min(y2, Hoejde))
+{
+    for (int y = this->y1; y <= this->y2; ++y)
+        for (int x = this->x1; x <= this->x2; ++x) celler.push_back(Laes_Celle(x, y));
+}
+
+void Gemte_Celler::Gendan() const
+{
+    std::size_t i = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) Saet_Celle(x, y, celler[i++]);
+}
+
 void Opdater()
 {
     if (!Aktiv) return;
@@ -276,8 +296,7 @@ using namespace terminal;
 void Start_Skaerm()
 {
     if (Aktiv) return;
-    std::setlocale(LC_ALL, "");
-    std::setlocale(LC_NUMERIC, "C");  // numbers always with the full stop
+    Vaelg_Lokalitet();
     Har_Skaltilstand = tcgetattr(STDIN_FILENO, &Skaltilstand) == 0;
     Installer_Signaler();
     Skaermen = newterm(nullptr, stdout, stdin);
@@ -305,6 +324,7 @@ void Start_Skaerm()
 void Slut_Skaerm()
 {
     if (!Aktiv) return;
+    Opdater();  // what the program left, e.g. a cleared screen, is shown before curses ends
     Aktiv = false;
     curs_set(1);
     endwin();

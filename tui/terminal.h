@@ -12,6 +12,7 @@
 #include <curses.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "tui/taster.h"
 
@@ -21,6 +22,10 @@ inline constexpr int Bredde = 80;
 inline constexpr int Hoejde = 25;
 
 WINDOW* Skaermvindue();
+
+// The character set from the environment's locale; numbers stay with the
+// full stop whatever the locale says.
+void Vaelg_Lokalitet();
 
 // The curses attributes (colour pair included) of a PC colour pair, 0..15 each.
 struct Udseende {
@@ -37,6 +42,17 @@ void Skriv_Celle(int x, int y, std::uint8_t tegn, int fg, int bg);
 // Whole cells (character and colours) for saving and restoring.
 cchar_t Laes_Celle(int x, int y);
 void Saet_Celle(int x, int y, const cchar_t& celle);
+
+// A saved rectangle of whole cells (clipped to the screen), put back by Gendan.
+class Gemte_Celler {
+public:
+    Gemte_Celler(int x1, int y1, int x2, int y2);
+    void Gendan() const;
+
+private:
+    int x1, y1, x2, y2;
+    std::vector<cchar_t> celler;
+};
 
 bool Markoeren_Er_Synlig();
 

@@ -1,0 +1,73 @@
+#include "app/opstart.h"
+
+#include "app/farver.h"
+#include "app/meddelelser.h"
+#include "app/menuer.h"
+#include "app/ramme.h"
+#include "group/gruppe.h"
+#include "group/koerselsfejl.h"
+#include "help/hjaelp.h"
+#include "tui/skaerm.h"
+
+namespace {
+
+enum Hovedpunkt { Start_Gruppe = 1, Forventet_Score = 2, Beskrivelse = 3, Afslut = 4 };
+
+void Start_Op()
+{
+    Saet_Udviklingskoefficienter();
+    Definer_Farver();
+    Gruppe.Filnavn.toem();
+    Gruppe.Turneringstype.toem();
+    Gruppe.Gruppenavn.toem();
+    Gruppe.Turneringsnavn.toem();
+    Definer_Menuer();
+    Tegn_Ramme();
+    Aabn_Hjaelpefil("KORNMOD", Farveopsaetning.Farve_Besked.fg, Farveopsaetning.Farve_Besked.bg);
+    Vis_Hjaelp("Forord");
+    Gruppe.Fil_Aaben = false;
+}
+
+// No group exists while the main menu is shown. The tournament name stays
+// from group to group, as the naming screen promises the director.
+void Glem_Gruppen()
+{
+    Gruppe.Fil_Aaben = false;
+    Gruppe.Filnavn.toem();
+    Gruppe.Turneringstype.toem();
+    Gruppe.Gruppenavn.toem();
+}
+
+void Hovedloekke()
+{
+    int husket = Start_Gruppe;
+    for (;;) {
+        Glem_Gruppen();
+        int punkt = husket;
+        int kode = 0;
+        Vis_Menu(Hovedmenu, true, punkt, kode);
+        if (kode == 1) {
+            Vis_Meddelelse(1);
+            punkt = Afslut;
+        }
+        switch (punkt) {
+        case Start_Gruppe: husket = Start_Gruppe; break;
+        case Forventet_Score: husket = Forventet_Score; break;
+        case Beskrivelse: Vis_Hjaelp("Forord"); break;
+        default: return;
+        }
+    }
+}
+
+}  // namespace
+
+int Koer_Programmet()
+{
+    const Terminalsession session;
+    Saet_Gendannelse(Slut_Skaerm);  // a run-time error restores the screen before its text
+    Start_Op();
+    Hovedloekke();
+    Luk_Hjaelpefil();
+    Ryd_Skaerm();
+    return 0;
+}

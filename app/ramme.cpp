@@ -1,0 +1,65 @@
+#include "app/ramme.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/farver.h"
+#include "group/gruppe.h"
+#include "tui/skaerm.h"
+#include "tui/tegnsaet.h"
+
+namespace {
+
+constexpr char Dobbelt_Vandret = '\xCD';  // ═
+
+// The first n characters, filled up with blanks to n.
+std::string Fyldt(std::string_view tekst, std::size_t n)
+{
+    std::string ud(tekst.substr(0, n));
+    ud.resize(n, ' ');
+    return ud;
+}
+
+void I_Rammefarve(int x, int y, std::string_view tekst)
+{
+    const Farvepar f = Farveopsaetning.Farve_Ramme;
+    Skriv_Tekst(x, y, f.fg, f.bg, tekst);
+}
+
+}  // namespace
+
+void Tegn_Ramme()
+{
+    const Farvepar f = Farveopsaetning.Farve_Ramme;
+    Ryd_Skaerm();
+    Tegn_Boks(1, 1, 80, 25, f.fg, f.bg, 2);
+    I_Rammefarve(5, 25, " F1=Hjælp "_cp);
+    I_Rammefarve(19, 25, " ESC=Afbryd "_cp);
+    I_Rammefarve(50, 25, " Version 28. juni 1993 "_cp);
+    for (const int y : {4, 22}) {
+        I_Rammefarve(1, y, "╠"_cp);
+        I_Rammefarve(80, y, "╣"_cp);
+        I_Rammefarve(2, y, Gentag_Tegn(78, Dobbelt_Vandret));
+    }
+    Skriv_Centreret(2, f.fg, f.bg, "Kvadratforbundet - Ratingberegning"_cp);
+    Ryd_Felter();
+    Saet_Ventekrog(Vis_Hoved);
+}
+
+void Vis_Hoved()
+{
+    I_Rammefarve(3, 2, Fyldt(Gruppe.Gruppenavn.tekst(), 8));
+    I_Rammefarve(69, 2, Dato_Tekst());
+    I_Rammefarve(3, 3, Fyldt(Gruppe.Turneringsnavn.tekst(), 36));
+    I_Rammefarve(69, 3, Fyldt(Klokke_Tekst(), 8));
+}
+
+void Ryd_Felter()
+{
+    const Farvepar arbejde = Farveopsaetning.Farve_Arbejdsfelt;
+    const Farvepar besked = Farveopsaetning.Farve_Besked;
+    Tegn_Boks(3, 5, 78, 21, arbejde.fg, arbejde.bg, 0);
+    Tegn_Boks(3, 23, 78, 24, besked.fg, besked.bg, 0);
+}
+
+void Nuller_Til_Blanke(std::span<char> tekst) { std::replace(tekst.begin(), tekst.end(), ' ', '0'); }

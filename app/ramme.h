@@ -1,0 +1,26 @@
+// The screen frame that stays for the whole run, its live header, and the
+// clearing of the work area and the message line.
+#pragma once
+
+#include <span>
+
+#include "group/kort_streng.h"
+
+// Clears the screen, draws the frame with its texts and separator lines,
+// clears the fields and installs Vis_Hoved as the keyboard's idle hook.
+void Tegn_Ramme();
+
+// The idle hook: group name and date on row 2, tournament name and time on
+// row 3, so the clock runs and the names follow the group on every screen.
+void Vis_Hoved();
+
+// Clears the work area, rows 5..21, and the message line, rows 23..24.
+void Ryd_Felter();
+
+// Every blank becomes "0", in place.
+void Nuller_Til_Blanke(std::span<char> tekst);
+template <unsigned N>
+void Nuller_Til_Blanke(Kort_Streng<N>& tekst)
+{
+    Nuller_Til_Blanke(std::span<char>(tekst.Tegn, tekst.laengde()));
+}

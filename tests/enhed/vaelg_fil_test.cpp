@@ -1,0 +1,35 @@
+#include "tui/vaelg_fil.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Filvalg_Mappe : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mappe = fs::temp_directory_path() / ("rb-vaelg-fil-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        fs::remove_all(mappe);
+        fs::create_directories(mappe / "MAPPE.TUR");  // a folder is no group file
+        for (const char* navn : {"RUNDE3.TUR", "basis-1.tur", "A.Tur", "B.RAT", "TUR", "X.TURX", ".SKJULT.TUR"})
+            std::ofstream(mappe / navn) << "x";
+    }
+    void TearDown() override { fs::remove_all(mappe); }
+    fs::path mappe;
+};
+
+TEST_F(Filvalg_Mappe, MatchesThePatternInAnyCaseSortedByName)
+{
+    EXPECT_EQ(Filer_Der_Passer(mappe.string(), "*.TUR"),
+              (std::vector<std::string>{"A.Tur", "basis-1.tur", "RUNDE3.TUR"}));
+    EXPECT_EQ(Filer_Der_Passer(mappe.string(), "?.*"), (std::vector<std::string>{"A.Tur", "B.RAT", "X.TURX"}));
+}
+
+TEST(Filvalg, AMissingFolderGivesNoNames) { EXPECT_TRUE(Filer_Der_Passer("/findes/ikke/her", "*.TUR").empty()); }
+
+}  // namespace

@@ -1,0 +1,68 @@
+"""The start screen: frame, title, header with date and clock, the bottom
+texts and the main menu, in their colours; the clock runs; the main menu
+remembers its choice."""
+
+import datetime
+import time
+
+from harness import Overspring, Scenarie, til_hovedmenu
+import skaermbillede as sb
+
+
+def test_rammen_og_hovedmenuen(t):
+    skaerm = til_hovedmenu(t)
+    for y, forventet in sb.forventet_ramme().items():
+        assert sb.uden_ur(skaerm[y - 1], y) == forventet, f"row {y}:\n{skaerm[y - 1]}\n{forventet}"
+    for y in range(5, 22):
+        assert skaerm[y - 1][0] == "║" and skaerm[y - 1][79] == "║", f"row {y}: {skaerm[y - 1]}"
+    assert skaerm[1][2:10] == " " * 8, "no group: blanks where the group name goes"
+    vist = sb.tid_paa_skaermen(skaerm)
+    assert abs((datetime.datetime.now() - vist).total_seconds()) < 3, vist
+    assert skaerm[1][68] in " 0123" and skaerm[1][70] == "."  # day blank-padded
+    for i, punkt in enumerate(sb.HOVEDMENU_PUNKTER):
+        y = sb.HOVEDMENU_Y + i
+        assert skaerm[y - 1][sb.HOVEDMENU_X - 1:].startswith(punkt), f"row {y}: {skaerm[y - 1]}"
+    assert "U d v æ l g" in skaerm[sb.HOVEDMENU_Y - 2]
+
+
+def test_farverne(t):
+    til_hovedmenu(t)
+    c = t.celler()
+    for x, y in ((1, 1), (80, 25), (23, 2), (69, 2), (69, 3), (5, 25), (1, 4), (40, 22)):
+        assert c[y - 1][x - 1].farver == sb.RAMME, f"frame at {x},{y}: {c[y - 1][x - 1]}"
+    for x, y in ((3, 5), (78, 21), (5, 15), (70, 12)):
+        assert c[y - 1][x - 1].farver == sb.ARBEJDSFELT, f"work area at {x},{y}: {c[y - 1][x - 1]}"
+    for x, y in ((3, 23), (78, 24), (40, 24)):
+        assert c[y - 1][x - 1].farver == sb.BESKED, f"message line at {x},{y}: {c[y - 1][x - 1]}"
+    assert c[sb.HOVEDMENU_Y - 1][sb.HOVEDMENU_X].farver == sb.MENU_VALGT
+    assert c[sb.HOVEDMENU_Y][sb.HOVEDMENU_X].farver == sb.MENU_OEVRIGE
+
+
+def test_uret_gaar(t):
+    foer = til_hovedmenu(t)[2][68:76]
+    efter = t.vent_til(lambda s: s[2][68:76] != foer, 3.0, "the clock to move")[2][68:76]
+    assert efter.strip() != foer.strip()
+    assert efter == sb.klokke_tekst(sb.tid_paa_skaermen(t.skaerm())).ljust(8)
+
+
+def test_husket_valg(t):
+    til_hovedmenu(t)
+    assert sb.markeret_punkt(t) == 1
+    t.tast("Down", "Down", "Enter")  # item 3, the description
+    time.sleep(0.3)
+    til_hovedmenu(t)
+    assert sb.markeret_punkt(t) == 1, "item 3 leaves the remembered choice"
+    t.tast("2")
+    time.sleep(0.3)
+    if "Find forventet score for to spilleres" in "".join(t.skaerm()):
+        raise Overspring("the two-player screen is there; its own scenario checks the choice after it")
+    t.vent_til(lambda s: sb.markeret_punkt(t) == 2, 2.0, "item 2 highlighted")
+    t.tast("3")
+    time.sleep(0.3)
+    til_hovedmenu(t)
+    assert sb.markeret_punkt(t) == 2, "after item 3 the choice remembered before (2)"
+    t.tast("1")
+    t.vent_til(lambda s: sb.markeret_punkt(t) == 1, 2.0, "item 1 highlighted")
+
+
+Scenarie(test_rammen_og_hovedmenuen, test_farverne, test_uret_gaar, test_husket_valg).koer()
