@@ -43,13 +43,18 @@ def forord_side(n):
 TRE_SIDER = {"Forord": [forord_side(1), forord_side(2), forord_side(3)], "M-Hoved": [["Hovedmenuen"]]}
 
 
+def uden_ur(skaerm):
+    return [sb.uden_ur(linje, y) for y, linje in enumerate(skaerm, start=1)]
+
+
 def bund(t):
     return t.linje(25)
 
 
 def vis_side(t, n):
-    """Waits for page n of the test preface; returns the screen."""
-    return t.vent_paa(f"Forord side {n}", y=7)
+    """Waits for page n of the test preface to be drawn whole; returns the screen."""
+    t.vent_paa(f"Forord side {n}", y=7)
+    return t.rolig()
 
 
 def tilbydes(t, tekst, x):
@@ -93,6 +98,14 @@ def test_forordet_bladres(t):
     s = til_hovedmenu(t)
     assert HJAELP_TITEL not in "".join(s)
 
+    # F1 in the main menu shows its own topic and leaves the menu as it was
+    t.tast("F1")
+    t.vent_paa("Hovedmenuen", y=7)
+    t.rolig()
+    assert FREM not in bund(t) and TILBAGE not in bund(t)
+    t.tast("ESC")
+    assert uden_ur(til_hovedmenu(t)) == uden_ur(s)
+
     # item 3 shows the preface again from its first page; End leaves it
     t.tast("3")
     vis_side(t, 1)
@@ -102,13 +115,14 @@ def test_forordet_bladres(t):
 
 
 def test_ingen_hjaelpefiler(t):
-    s = t.vent_paa(HJAELP_TITEL)
+    t.vent_paa(MANGLER, y=11)
+    s = t.rolig()
     assert s[10] == "│  " + MANGLER.ljust(76) + "│", repr(s[10])
     assert FREM not in bund(t) and TILBAGE not in bund(t), bund(t)
     assert tilbydes(t, AFSLUT, 51)
     t.tast("PgDn")
     time.sleep(0.3)
-    assert MANGLER in t.linje(11)
+    assert MANGLER in t.rolig()[10]
     t.tast("End")
     til_hovedmenu(t)
     assert HJAELP_TITEL not in "".join(t.skaerm())
@@ -132,22 +146,21 @@ def test_installerede_hjaelpefiler(t):
     with tempfile.TemporaryDirectory() as rod:
         program = installeret(rod, installerede)
         with Terminal(program) as t2:  # an empty working folder
-            t2.vent_paa("Den installerede hjælp", y=7)
+            t2.vent_paa("Den installerede hjælp", y=7, frist=10.0)
         with Terminal(program, filer=HJAELP) as t2:  # the working folder comes first
             vis_side(t2, 1)
             assert "Den installerede hjælp" not in "".join(t2.skaerm())
 
 
 def test_beskadiget_indeks(t):
-    s = t.vent_paa(HJAELP_TITEL)
-    assert MANGLER in s[10], s[10]
+    t.vent_paa(MANGLER, y=11)
     t.tast("ESC")
     til_hovedmenu(t)
 
 
 def test_forkert_postlaengde(t):
-    s = t.vent_paa("Fejl i hjælpefil")
-    assert any("Fejl nr. 110 i KORNMOD.IDX, post 0" in l for l in s), "\n".join(s)
+    t.vent_paa("Fejl nr. 110 i KORNMOD.IDX, post 0")
+    t.vent_paa("Tryk på en vilkårlig tast")
     t.tast("x")
     assert t.slutstatus() == 110
     assert t.terminal_gendannet()
