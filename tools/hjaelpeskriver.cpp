@@ -145,10 +145,6 @@ void Laes_Emne(const fs::path& fil, std::vector<Hjaelpeside>& hjaelpesider)
     }
 }
 
-}  // namespace
-
-namespace {
-
 // An item of an index page, and a page as the writer lays it out.
 struct Indekspost {
     std::string Noegle;
