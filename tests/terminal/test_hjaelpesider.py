@@ -2,7 +2,8 @@
 there is a page to go to, other keys redrawing the page, ESC and End leaving;
 the help files of the installed program found when the working folder has
 none (the working folder first); a damaged index giving the notice; and a
-help file with a wrong header ending the program with its error report."""
+help file with a wrong header ending the program with its error report;
+F1 in a menu (no beep) and in form table 7 (the beep after the help)."""
 
 import os
 import shutil
@@ -40,7 +41,8 @@ def forord_side(n):
     return [f"Forord side {n}", "", f"Tekst på side {n} med æ, ø og å"]
 
 
-TRE_SIDER = {"Forord": [forord_side(1), forord_side(2), forord_side(3)], "M-Hoved": [["Hovedmenuen"]]}
+TRE_SIDER = {"Forord": [forord_side(1), forord_side(2), forord_side(3)], "M-Hoved": [["Hovedmenuen"]],
+             "Ind-To-Rat": [["To spilleres ratingtal"]]}
 
 
 def uden_ur(skaerm):
@@ -114,6 +116,44 @@ def test_forordet_bladres(t):
     assert "U d v æ l g" in "".join(t.rolig())
 
 
+def lyt_efter_klokken(t):
+    """Has the terminal note every bell the program rings; returns a test of
+    whether it has rung since the last test."""
+    sti = os.path.join(t.tmp, "klokke")
+    t._tmux("set-hook", "-g", "alert-bell", f'run-shell "echo >> {sti}"')
+
+    def ringet(frist=1.0):
+        slut = time.monotonic() + frist
+        while time.monotonic() < slut:
+            if os.path.exists(sti):
+                os.remove(sti)
+                return True
+            time.sleep(0.05)
+        return False
+    return ringet
+
+
+def test_f1_i_menu_og_formular(t):
+    ringet = lyt_efter_klokken(t)
+    til_hovedmenu(t)
+    t.tast("F1")  # a menu shows its help and ignores the key otherwise
+    t.vent_paa("Hovedmenuen", y=7)
+    t.tast("ESC")
+    til_hovedmenu(t)
+    assert not ringet(), "F1 in a menu does not beep"
+
+    t.tast("2")  # the two-player screen, form table 7
+    t.vent_paa("1. spillers rating", y=23)
+    t.rolig()
+    t.tast("F1")
+    t.vent_paa("To spilleres ratingtal", y=7)
+    assert not ringet(0.3), "the beep comes after the help"
+    t.tast("End")
+    t.vent_til(lambda s: HJAELP_TITEL not in "".join(s), 2.0, "the help window to close")
+    assert ringet(), "table 7 passes F1 on, and the form service beeps at it"
+    assert "1. spillers rating" in t.rolig()[22], "back in the form, on its first field"
+
+
 def test_ingen_hjaelpefiler(t):
     t.vent_paa(MANGLER, y=11)
     s = t.rolig()
@@ -185,8 +225,9 @@ if PROGRAM:
     forkert = bytearray(idx)
     forkert[12:14] = (1600).to_bytes(2, "little")
     med_filer(test_forordet_bladres, HJAELP)
+    med_filer(test_f1_i_menu_og_formular, HJAELP)
     med_filer(test_beskadiget_indeks, {**HJAELP, "KORNMOD.IDX": bytes(cyklus)})
     med_filer(test_forkert_postlaengde, {**HJAELP, "KORNMOD.IDX": bytes(forkert)})
 
-Scenarie(test_forordet_bladres, test_ingen_hjaelpefiler, test_installerede_hjaelpefiler,
+Scenarie(test_forordet_bladres, test_f1_i_menu_og_formular, test_ingen_hjaelpefiler, test_installerede_hjaelpefiler,
          test_beskadiget_indeks, test_forkert_postlaengde).koer()
