@@ -1,0 +1,119 @@
+#include "rating/ny_rating.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
+#include "rating/afrunding.h"
+#include "rating/forventning.h"
+#include "rating/partier.h"
+
+namespace {
+
+// The rating bands, numbered as Udviklingskoefficient: the inclusive upper
+// rating of each and the boundary that the band correction uses for it.
+struct Ratingbaand {
+    int Til;
+    int Graense;
+};
+constexpr Ratingbaand Ratingbaande[] = {{1599, 1600}, {1999, 2000}, {2399, 2400}, {9999, 0}};
+constexpr int Antal_Baande = static_cast<int>(std::size(Ratingbaande));
+
+int Koefficient(int rating)
+{
+    int baand = 1;
+    while (baand < Antal_Baande && rating > Ratingbaande[baand - 1].Til) ++baand;
+    return Udviklingskoefficient[static_cast<std::size_t>(baand)];
+}
+
+// The boundary of the band whose coefficient is the larger of the two.
+int Baandgraense(int stoerste_koefficient)
+{
+    int baand = 1;
+    while (baand < Antal_Baande - 1 && Udviklingskoefficient[static_cast<std::size_t>(baand)] != stoerste_koefficient)
+        ++baand;
+    return Ratingbaande[baand - 1].Graense;
+}
+
+// A narrow all-vs-all group takes the expected score against the group's
+// average instead of game by game; each player also meets himself once (or
+// twice in a double group) in the average, and that share comes off again.
+int Forventet_Mod_Gennemsnit(int rating, std::int64_t sum, int partier, int gange_selv)
+{
+    sum += std::int64_t{gange_selv} * rating;
+    const int deltagere = partier + gange_selv;
+    const auto Ratinggennemsnit = static_cast<int>(Afrund_Broek(sum, deltagere));
+    return deltagere * Forventet_Hundrededele(rating, Ratinggennemsnit) - 50 * gange_selv;
+}
+
+struct Gruppens_Regler {
+    int runder;
+    Ratingliste ratings;
+    int gange_selv;  // 0: game by game; 1 all-vs-all, 2 double all-vs-all average
+    double hoejeste_score;
+};
+
+void Beregn_Spiller(Spiller& s, int halve_point, int partier, const Gruppens_Regler& regler)
+{
+    const int rating = s.Rating;
+    int forventet = 0;  // hundredths
+    std::int64_t sum = 0;
+    for (int k = 1; k <= regler.runder; ++k) {
+        const int m = s.Modstander[k];
+        if (!Er_Spiller(m) || Uden_Spil(Udfald_Af(s.Resultat[k]))) continue;
+        const int modstander = regler.ratings[static_cast<std::size_t>(m)];
+        sum += modstander;
+        forventet += Forventet_Hundrededele(rating, modstander);
+    }
+    if (regler.gange_selv > 0) forventet = Forventet_Mod_Gennemsnit(rating, sum, partier, regler.gange_selv);
+    forventet = Juster_Sidste_Ciffer(forventet);
+
+    const int K = Koefficient(rating);
+    const std::int64_t point = 50 * std::int64_t{halve_point};  // hundredths
+    // the threshold above the expected score is 1.5 up to five games and
+    // grows by a half for every two games more
+    const int taerskeltrin = partier > 5 ? (partier - 5 + 1) / 2 : 0;
+    const std::int64_t bonus = std::max<std::int64_t>(0, point - (forventet + 150) - 50 * taerskeltrin);
+
+    const std::int64_t samme_real = 100 * std::int64_t{rating} + K * (point - forventet + bonus);  // hundredths
+    auto ny_rating = Afrund_Broek(samme_real, 100);
+    s.Tilvaekst = static_cast<std::int16_t>(ny_rating - rating);
+
+    // the part of the change beyond a band boundary is rescaled to the new
+    // band's coefficient
+    const int K2 = Koefficient(static_cast<int>(ny_rating));
+    if (K2 != K) {
+        const int T = Baandgraense(std::max(K, K2));
+        ny_rating = Afrund_Broek(std::int64_t{T} * K + (ny_rating - T) * K2, K);
+    }
+    ny_rating = std::max<std::int64_t>(ny_rating, 1000);
+    // every player who shares the top score keeps at least his rating
+    if (ny_rating < rating && s.Turn_Resultat.Vaerdi() == regler.hoejeste_score) ny_rating = rating;
+
+    s.Ny_Rating = static_cast<std::int16_t>(ny_rating);
+    s.Forventet = Real48_Af_Dele(forventet, Hundrededele);
+    s.Bonus = Real48_Af_Dele(static_cast<int>(bonus), Hundrededele);
+}
+
+Gruppens_Regler Regler_For(const Gruppe_Type& g)
+{
+    int gange_selv = 0;
+    if (g.Max_Rating - g.Min_Rating < 201) {
+        if (g.Turneringstype == "A") gange_selv = 1;
+        if (g.Turneringstype == "D") gange_selv = 2;
+    }
+    return {Runder_I_Brug(g), Ratings_Af(g), gange_selv, g.Hoejeste_Score.Vaerdi()};
+}
+
+}  // namespace
+
+void Beregn_Ny_Rating(bool Egne_Resultater, Real48 Antaget_Resultat, Gruppe_Type& g)
+{
+    const Gruppens_Regler regler = Regler_For(g);
+    const int antaget_halve = Dele_Af(Antaget_Resultat, Halve);
+    for (int i = 1; i <= Spillere_I_Brug(g); ++i) {
+        Spiller& s = g.Spillertabel[i];
+        if (Egne_Resultater) Beregn_Spiller(s, Dele_Af(s.Ratet_Resultat, Halve), s.Ratede_Partier, regler);
+        else Beregn_Spiller(s, antaget_halve, g.Antal_Partier, regler);
+    }
+}

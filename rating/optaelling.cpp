@@ -1,0 +1,143 @@
+#include "rating/optaelling.h"
+
+#include <array>
+
+#include "rating/afrunding.h"
+#include "rating/partier.h"
+
+namespace {
+
+// A single-player group: record 1 only; the opponents' records hold nothing
+// but their ratings.
+void Optael_Enkeltspiller(Gruppe_Type& g)
+{
+    Spiller& s = g.Spillertabel[1];
+    s.Ratede_Partier = g.Antal_Partier;
+    s.Ratet_Resultat = s.Turn_Resultat;
+    g.Registrerede_Points = s.Turn_Resultat;
+    g.Ratede_Points = s.Turn_Resultat;
+    g.Ikke_Ratede_Partier = 0;
+}
+
+// A player's tournament and rated points, for the group's totals.
+struct Pointsum {
+    double turnering, ratede;
+};
+
+// Total points entered: every forfeit takes a game, a forfeit win also its
+// point, from the rated count.
+Pointsum Optael_Totalpoint(Spiller& s, int nummer, int runder, int& ikke_ratede)
+{
+    int partier = s.Ratede_Partier;
+    int vundet_uden_spil = 0;
+    for (int k = 1; k <= runder; ++k) {
+        const Udfald u = Udfald_Af(s.Resultat[k]);
+        if (!Uden_Spil(u)) continue;
+        --partier;
+        if (u == Udfald::Vundet_Uden_Spil) ++vundet_uden_spil;
+        if (s.Modstander[k] > nummer) ++ikke_ratede;
+    }
+    s.Ratede_Partier = static_cast<std::uint8_t>(partier);
+    const double turnering = s.Turn_Resultat.Vaerdi();
+    s.Ratet_Resultat = s.Turn_Resultat;
+    if (vundet_uden_spil > 0) s.Ratet_Resultat = turnering - vundet_uden_spil;
+    return {turnering, turnering - vundet_uden_spil};
+}
+
+// What one round adds to a player's count of individual results. Blanks and
+// forfeits also depend on the opponent, and are rare.
+struct Bidrag {
+    int turneringshalve, ratede_halve, parti;
+    bool blank, uden_spil;
+};
+
+// By Udfald. A blank against a player is a game whose result is not yet
+// entered; against no opponent, a withdrawal or a bye it is no game.
+constexpr std::array<Bidrag, Antal_Udfald> Bidragstabel{{
+    {0, 0, 0, false, false},  // empty: no result
+    {2, 2, 1, false, false},  // "1"
+    {1, 1, 1, false, false},  // "½"
+    {0, 0, 1, false, false},  // "0"
+    {0, 0, 0, true, false},   // " "
+    {2, 0, 0, false, true},   // "+"
+    {0, 0, 0, false, true},   // "-"
+    {0, 0, 0, false, false},  // anything else
+}};
+
+Pointsum Optael_Enkeltresultater(Spiller& s, int nummer, int runder, int& ikke_ratede)
+{
+    int turneringshalve = 0;
+    int ratede_halve = 0;
+    int partier = 0;
+    for (int k = 1; k <= runder; ++k) {
+        const Bidrag& b = Bidragstabel[static_cast<std::size_t>(Udfald_Af(s.Resultat[k]))];
+        turneringshalve += b.turneringshalve;
+        ratede_halve += b.ratede_halve;
+        partier += b.parti;
+        if (b.blank && Er_Spiller(s.Modstander[k])) ++partier;
+        if (b.uden_spil && s.Modstander[k] > nummer) ++ikke_ratede;
+    }
+    s.Turn_Resultat = Real48_Af_Dele(turneringshalve, Halve);
+    s.Ratet_Resultat = Real48_Af_Dele(ratede_halve, Halve);
+    s.Ratede_Partier = static_cast<std::uint8_t>(partier);
+    return {turneringshalve / 2.0, ratede_halve / 2.0};
+}
+
+bool Alle_Mod_Alle(const Gruppe_Type& g) { return g.Turneringstype == "A" || g.Turneringstype == "D"; }
+
+}  // namespace
+
+void Optael_Resultater(Gruppe_Type& g)
+{
+    if (g.Turneringstype == "E") {
+        Optael_Enkeltspiller(g);
+        return;
+    }
+    const int runder = Runder_I_Brug(g);
+    const bool totalpoint = g.Resultattype == "T";
+    const bool enkeltresultater = g.Resultattype == "E";
+    double registrerede = 0.0;
+    double ratede = 0.0;
+    int ikke_ratede = 0;
+    for (int i = 1; i <= Spillere_I_Brug(g); ++i) {
+        Spiller& s = g.Spillertabel[i];
+        s.Ratede_Partier = g.Antal_Partier;
+        Pointsum sum{};
+        if (totalpoint) sum = Optael_Totalpoint(s, i, runder, ikke_ratede);
+        else if (enkeltresultater) sum = Optael_Enkeltresultater(s, i, runder, ikke_ratede);
+        else sum = {s.Turn_Resultat.Vaerdi(), s.Ratet_Resultat.Vaerdi()};
+        registrerede += sum.turnering;
+        ratede += sum.ratede;
+    }
+    g.Registrerede_Points = registrerede;
+    g.Ratede_Points = ratede;
+    g.Ikke_Ratede_Partier = static_cast<std::int16_t>(ikke_ratede);
+}
+
+void Beregn_Gruppetal(Gruppe_Type& g)
+{
+    const bool stor_nok = g.Antal_Spillere >= 4;
+    if ((Alle_Mod_Alle(g) || g.Turneringstype == "M") && stor_nok) {
+        g.Hoejeste_Score = 0.0;
+        double hoejeste = 0.0;
+        for (int i = 1; i <= Spillere_I_Brug(g); ++i) {
+            const Real48& point = g.Spillertabel[i].Turn_Resultat;
+            if (point.Vaerdi() <= hoejeste) continue;
+            g.Hoejeste_Score = point;
+            hoejeste = point.Vaerdi();
+        }
+    } else {
+        g.Hoejeste_Score = 999.0;  // a score no player reaches
+    }
+    g.Min_Rating = 0;
+    g.Max_Rating = 9999;
+    if (Alle_Mod_Alle(g) && stor_nok) {
+        g.Min_Rating = 9999;
+        g.Max_Rating = 0;
+        for (int i = 1; i <= Spillere_I_Brug(g); ++i) {
+            const std::int16_t rating = g.Spillertabel[i].Rating;
+            if (rating < g.Min_Rating) g.Min_Rating = rating;
+            if (rating > g.Max_Rating) g.Max_Rating = rating;
+        }
+    }
+}

@@ -1,0 +1,63 @@
+// Reading a player's rounds: opponents and results.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "group/gruppe.h"
+#include "tui/tegnsaet.h"
+
+// The rounds and players in use, never beyond the tables whatever the
+// settings hold.
+inline int Runder_I_Brug(const Gruppe_Type& g) { return std::min<int>(g.Antal_Runder, Max_Runder); }
+inline int Spillere_I_Brug(const Gruppe_Type& g)
+{
+    return std::clamp<int>(g.Antal_Spillere, 0, Spillertabel_Stoerrelse);
+}
+
+// The start ratings of records 0..99 (0 unused), read once per pass: every
+// round of every player looks one up.
+using Ratingliste = std::array<int, Spillertabel_Stoerrelse + 1>;
+inline Ratingliste Ratings_Af(const Gruppe_Type& g)
+{
+    Ratingliste ratings{};
+    for (int i = 1; i <= Spillertabel_Stoerrelse; ++i) ratings[static_cast<std::size_t>(i)] = g.Spillertabel[i].Rating;
+    return ratings;
+}
+
+// Opponent numbers 1..89 are players; 0 is no opponent, 98 a withdrawal and
+// 99 a bye.
+inline bool Er_Spiller(int modstander) { return modstander >= 1 && modstander <= 89; }
+
+enum class Udfald : std::uint8_t { Intet, Gevinst, Remis, Tab, Blank, Vundet_Uden_Spil, Tabt_Uden_Spil, Ukendt };
+inline constexpr int Antal_Udfald = 8;
+
+namespace partier_detalje {
+// The outcome by the result's character; the last entry is the empty
+// string, which is no result at all and distinct from the blank " ".
+constexpr std::array<Udfald, 257> Byg_Udfaldstabel()
+{
+    std::array<Udfald, 257> tabel{};
+    tabel.fill(Udfald::Ukendt);
+    tabel['1'] = Udfald::Gevinst;
+    tabel[static_cast<unsigned char>("½"_cp[0])] = Udfald::Remis;
+    tabel['0'] = Udfald::Tab;
+    tabel[' '] = Udfald::Blank;
+    tabel['+'] = Udfald::Vundet_Uden_Spil;
+    tabel['-'] = Udfald::Tabt_Uden_Spil;
+    tabel[256] = Udfald::Intet;
+    return tabel;
+}
+inline constexpr auto Udfaldstabel = Byg_Udfaldstabel();
+}  // namespace partier_detalje
+
+// A table lookup rather than a chain of tests: results vary from game to
+// game, and the calculation reads every round of every player.
+inline Udfald Udfald_Af(const Kort_Streng<1>& resultat)
+{
+    const unsigned tegn = resultat.tom() ? 256u : static_cast<unsigned char>(resultat.Tegn[0]);
+    return partier_detalje::Udfaldstabel[tegn];
+}
+
+inline bool Uden_Spil(Udfald u) { return u == Udfald::Vundet_Uden_Spil || u == Udfald::Tabt_Uden_Spil; }
