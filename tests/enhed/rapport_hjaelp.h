@@ -18,6 +18,7 @@ namespace rapporttest {
 inline std::unique_ptr<Gruppe_Type> Ny_Gruppe(std::string_view type, std::string_view resultattype,
                                               std::string_view korrektion, int spillere, int partier, int runder)
 {
+    Saet_Udviklingskoefficienter();
     auto g = std::make_unique<Gruppe_Type>();
     g->Turneringstype = type;
     g->Resultattype = resultattype;

@@ -134,10 +134,13 @@ TEST(Ratingtabel, ThirteenPlayersInTwoBlocksWithoutTheNote)
                           "alle13.TAB");
 }
 
-// Ten games a round pass column 73; both blocks start on a new page.
+// Ten games a round never pass column 73; a last round in which every
+// player is marked white lists each game twice and wraps. Both blocks
+// start on a new page.
 TEST(Ratingtabel, TwentyPlayersWrapThePairingsAndBreakBeforeEachBlock)
 {
     auto g = Alle_Mod_Alle("A", 20, 1500, 20);
+    for (int nr = 1; nr <= 20; ++nr) g->Spillertabel[nr].Farve[19] = "H";
     Sammenlign_Med_Golden(Rapport_Af(*g, [](Rapport& r, Gruppe_Type& gr) { Skriv_Ratingtabel(r, gr); }),
                           "alle20.TAB");
 }
