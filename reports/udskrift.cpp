@@ -2,11 +2,11 @@
 
 #include "app/farver.h"
 #include "app/meddelelser.h"
+#include "app/menuer.h"
 #include "app/ramme.h"
 #include "group/fil.h"
 #include "help/hjaelp.h"
 #include "reports/printer.h"
-#include "tui/menu.h"
 #include "tui/skaerm.h"
 #include "tui/tegnsaet.h"
 
@@ -25,25 +25,15 @@ void Printvalg_Hjaelp(Tast& tast, int)
     if (tast == Tast_F1) Vis_Hjaelp("Print-Valg");
 }
 
+// Set up on first use, when the colours are defined.
 Menu& Printvalgmenu()
 {
     static Menu menu = [] {
         Menu m;
-        Nulstil_Menu(m);
-        m.Titel = "V æ l g - direkte på printer"_cp;
+        Definer_Skalmenu(m, "V æ l g - direkte på printer"_cp,
+                         {"   Udskriv direkte på printer"_cp, "   Placer resultat på disk/diskette"_cp},
+                         Printvalg_Hjaelp);
         m.Titel2 = "          eller til disk/diskette";
-        m.Punkt[0] = "   Udskriv direkte på printer"_cp;
-        m.Punkt[1] = "   Placer resultat på disk/diskette"_cp;
-        m.Antal = 2;
-        m.Kolonner = 1;
-        m.Valgstil = 1;
-        m.X = 0;
-        m.Y = 5;
-        m.Rammestil = 5;
-        m.Farver = Farveopsaetning.Farve_Menu;
-        m.Margen = 5;
-        m.Esc_Afslutter = true;
-        m.Krog = Printvalg_Hjaelp;
         return m;
     }();
     return menu;
