@@ -25,17 +25,19 @@ void Printvalg_Hjaelp(Tast& tast, int)
     if (tast == Tast_F1) Vis_Hjaelp("Print-Valg");
 }
 
+Menu Lav_Printvalgmenu()
+{
+    Menu menu;
+    Definer_Skalmenu(menu, "V æ l g - direkte på printer"_cp,
+                     {"   Udskriv direkte på printer"_cp, "   Placer resultat på disk/diskette"_cp}, Printvalg_Hjaelp);
+    menu.Titel2 = "          eller til disk/diskette";
+    return menu;
+}
+
 // Set up on first use, when the colours are defined.
 Menu& Printvalgmenu()
 {
-    static Menu menu = [] {
-        Menu m;
-        Definer_Skalmenu(m, "V æ l g - direkte på printer"_cp,
-                         {"   Udskriv direkte på printer"_cp, "   Placer resultat på disk/diskette"_cp},
-                         Printvalg_Hjaelp);
-        m.Titel2 = "          eller til disk/diskette";
-        return m;
-    }();
+    static Menu menu = Lav_Printvalgmenu();
     return menu;
 }
 
