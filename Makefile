@@ -27,13 +27,18 @@ run: all
 
 test: test-normal test-sanitize test-fuzz
 
+# Scenarios that measure something (e.g. idle CPU) write it to maalinger.txt.
 test-normal: all
+	rm -f $(BYG)/normal/maalinger.txt
 	cd $(BYG)/normal && ctest --output-on-failure -j $(JOBS)
+	@cat $(BYG)/normal/maalinger.txt 2>/dev/null || true
 
 test-sanitize: $(BYG)/sanitize/Makefile
 	cmake --build $(BYG)/sanitize -j $(JOBS)
+	rm -f $(BYG)/sanitize/maalinger.txt
 	cd $(BYG)/sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+	@sed 's/^/(ASan+UBSan build) /' $(BYG)/sanitize/maalinger.txt 2>/dev/null || true
 
 test-fuzz: $(BYG)/fuzz/Makefile
 	cmake --build $(BYG)/fuzz -j $(JOBS)

@@ -4,9 +4,11 @@
 #include "app/meddelelser.h"
 #include "app/menuer.h"
 #include "app/ramme.h"
+#include "entry/formularer.h"
 #include "group/gruppe.h"
 #include "group/koerselsfejl.h"
 #include "help/hjaelp.h"
+#include "rating/to_spillere.h"
 #include "tui/skaerm.h"
 
 namespace {
@@ -17,6 +19,7 @@ void Start_Op()
 {
     Saet_Udviklingskoefficienter();
     Definer_Farver();
+    Definer_Formularer();
     Gruppe.Filnavn.toem();
     Gruppe.Turneringstype.toem();
     Gruppe.Gruppenavn.toem();
@@ -52,7 +55,10 @@ void Hovedloekke()
         }
         switch (punkt) {
         case Start_Gruppe: husket = Start_Gruppe; break;
-        case Forventet_Score: husket = Forventet_Score; break;
+        case Forventet_Score:
+            Vis_Forventet_Score();
+            husket = Forventet_Score;
+            break;
         case Beskrivelse: Vis_Hjaelp("Forord"); break;
         default: return;
         }

@@ -25,18 +25,6 @@ constexpr std::array<Rammetegn, 5> Rammer{{
     {214, 196, 183, 186, 211, 189},
 }};
 
-// Writes without moving the cursor the program has placed.
-class Behold_Markoer {
-public:
-    Behold_Markoer() { getyx(terminal::Skaermvindue(), y, x); }
-    ~Behold_Markoer() { wmove(terminal::Skaermvindue(), y, x); }
-    Behold_Markoer(const Behold_Markoer&) = delete;
-    Behold_Markoer& operator=(const Behold_Markoer&) = delete;
-
-private:
-    int y = 0, x = 0;
-};
-
 }  // namespace
 
 namespace terminal {
@@ -45,7 +33,6 @@ bool Markoeren_Er_Synlig() { return Markoer_Synlig; }
 
 void Skriv_Tekst(int x, int y, int fg, int bg, std::string_view tekst)
 {
-    const Behold_Markoer markoer;
     for (std::size_t i = 0; i < tekst.size() && x + static_cast<int>(i) <= terminal::Bredde; ++i)
         terminal::Skriv_Celle(x + static_cast<int>(i), y, static_cast<std::uint8_t>(tekst[i]), fg, bg);
 }
@@ -58,7 +45,6 @@ void Skriv_Centreret(int y, int fg, int bg, std::string_view tekst)
 void Tegn_Boks(int x1, int y1, int x2, int y2, int fg, int bg, int stil)
 {
     const Rammetegn& r = Rammer[static_cast<std::size_t>(stil >= 0 && stil < 5 ? stil : 0)];
-    const Behold_Markoer markoer;
     for (int y = y1; y <= y2; ++y) {
         for (int x = x1; x <= x2; ++x) {
             std::uint8_t tegn = ' ';

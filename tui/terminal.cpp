@@ -114,22 +114,25 @@ void Tilpas_Stoerrelse()
 {
     int linjer = 0, kolonner = 0;
     Terminalens_Stoerrelse(linjer, kolonner);
-    bool var_for_lille = false;
-    while (!Stor_Nok(linjer, kolonner)) {
-        var_for_lille = true;
+    bool mal_igen = false;
+    if (!Stor_Nok(linjer, kolonner)) {
+        mal_igen = true;
         const int synlig = curs_set(0);
-        Vis_For_Lille(linjer, kolonner);
+        while (!Stor_Nok(linjer, kolonner)) {
+            Vis_For_Lille(linjer, kolonner);
+            // a resize signal wakes us; the timeout only guards a lost one
+            struct pollfd pf{Signalroer[0], POLLIN, 0};
+            poll(&pf, 1, 1000);
+            Toem_Signalroer();
+            Terminalens_Stoerrelse(linjer, kolonner);
+        }
         if (synlig != ERR) curs_set(synlig);
-        struct pollfd pf{Signalroer[0], POLLIN, 0};
-        poll(&pf, 1, -1);
-        Toem_Signalroer();
-        Terminalens_Stoerrelse(linjer, kolonner);
     }
     if (linjer != LINES || kolonner != COLS) {
         resize_term(linjer, kolonner);
-        var_for_lille = true;
+        mal_igen = true;
     }
-    if (var_for_lille) {
+    if (mal_igen) {
         touchwin(stdscr);
         clearok(curscr, TRUE);
     }
@@ -245,26 +248,34 @@ attr_t Farveattribut(int fg, int bg)
 
 void Skriv_Celle(int x, int y, std::uint8_t tegn, int fg, int bg)
 {
-    if (!Aktiv || x < 1 || x > Bredde || y < 1 || y > Hoejde) return;
     // control codes show as blanks
     const char32_t kode = tegn < 32 || tegn == 127 ? U' ' : tegnsaet::Til_Unicode(tegn);
     const wchar_t tekst[2] = {static_cast<wchar_t>(kode), L'\0'};
     const Udseende u = Farver(fg, bg);
     cchar_t celle;
     setcchar(&celle, tekst, u.attributter, u.par, nullptr);
-    mvwadd_wch(stdscr, y - 1, x - 1, &celle);
+    Saet_Celle(x, y, celle);
 }
 
+// The cell services leave the cursor where the program put it.
 cchar_t Laes_Celle(int x, int y)
 {
     cchar_t celle{};
-    if (Aktiv) mvwin_wch(stdscr, y - 1, x - 1, &celle);
+    if (!Aktiv || x < 1 || x > Bredde || y < 1 || y > Hoejde) return celle;
+    int cy = 0, cx = 0;
+    getyx(stdscr, cy, cx);
+    mvwin_wch(stdscr, y - 1, x - 1, &celle);
+    wmove(stdscr, cy, cx);
     return celle;
 }
 
 void Saet_Celle(int x, int y, const cchar_t& celle)
 {
-    if (Aktiv && x >= 1 && x <= Bredde && y >= 1 && y <= Hoejde) mvwadd_wch(stdscr, y - 1, x - 1, &celle);
+    if (!Aktiv || x < 1 || x > Bredde || y < 1 || y > Hoejde) return;
+    int cy = 0, cx = 0;
+    getyx(stdscr, cy, cx);
+    mvwadd_wch(stdscr, y - 1, x - 1, &celle);
+    wmove(stdscr, cy, cx);
 }
 
 Gemte_Celler::Gemte_Celler(int x1, int y1, int x2, int y2)
@@ -336,7 +347,7 @@ void Saet_Ventekrog(Ventekrog krog) { Krog = krog; }
 
 Tast Laes_Tast()
 {
-    if (!Aktiv) return Tast_Esc;
+    if (!Aktiv) return Tast_Esc;  // without a terminal nobody can answer: as if left
     Koer_Ventekrog();
     for (;;) {
         Opdater();

@@ -36,7 +36,9 @@ Udseende Farver(int fg, int bg);
 // The same as one attribute value, for the menu and form libraries.
 attr_t Farveattribut(int fg, int bg);
 
-// The cell at column x, row y (from 1) as a code page 865 character in colours.
+// The cell at column x, row y (from 1) as a code page 865 character in
+// colours. The cell services leave the cursor where it is and ignore
+// positions off the 80 x 25 screen.
 void Skriv_Celle(int x, int y, std::uint8_t tegn, int fg, int bg);
 
 // Whole cells (character and colours) for saving and restoring.

@@ -82,18 +82,16 @@ class Terminal:
     """The program in a private tmux server. Use as a context manager, or
     call start() and luk(); luk() is safe to call more than once."""
 
-    _naeste = 0
-
-    def __init__(self, program, *, bredde=BREDDE, hoejde=HOEJDE, miljoe=None,
+    def __init__(self, program, *, argumenter=(), bredde=BREDDE, hoejde=HOEJDE, miljoe=None,
                  lokalitet="C.UTF-8", term=None, filer=None):
         self.program = os.path.abspath(program)
+        self.argumenter = list(argumenter)
         self.bredde, self.hoejde = bredde, hoejde
         self.miljoe = dict(miljoe or {})
         self.lokalitet = lokalitet
         self.term = term or _bedste_term()
         self.filer = dict(filer or {})  # name -> bytes, put in the working directory
-        Terminal._naeste += 1
-        self.sokkel = f"rb-{os.getpid()}-{Terminal._naeste}"
+        self.sokkel = None  # the private tmux server's socket, in the temporary directory
         self.tmp = None
         self.mappe = None  # the program's working directory
         self._kontrol = None
@@ -105,6 +103,7 @@ class Terminal:
         self.tmp = tempfile.mkdtemp(prefix="rb-terminal-")
         self.mappe = os.path.join(self.tmp, "arbejde")
         self._kontrol = os.path.join(self.tmp, "kontrol")
+        self.sokkel = os.path.join(self._kontrol, "tmux.sok")
         os.mkdir(self.mappe)
         os.mkdir(self._kontrol)
         for navn, indhold in self.filer.items():
@@ -120,25 +119,27 @@ class Terminal:
         with open(indpakning, "w") as f:
             # runs the program, then records how it ended and the tty settings
             f.write('#!/bin/sh\n'
+                    'program=$1 kontrol=$3\n'
                     'cd "$2" || exit 99\n'
-                    '"$1"\n'
+                    'shift 3\n'
+                    '"$program" "$@"\n'
                     'status=$?\n'
-                    'stty -a > "$3/stty" 2>&1\n'
-                    'echo "$status" > "$3/status.tmp" && mv "$3/status.tmp" "$3/status"\n'
+                    'stty -a > "$kontrol/stty" 2>&1\n'
+                    'echo "$status" > "$kontrol/status.tmp" && mv "$kontrol/status.tmp" "$kontrol/status"\n'
                     'exec sleep 3600\n')
         os.chmod(indpakning, 0o755)
         miljoe = {"LANG": self.lokalitet, "LC_ALL": self.lokalitet, **self.miljoe}
         argumenter = ["new-session", "-d", "-s", "prog", "-x", str(self.bredde), "-y", str(self.hoejde)]
         for navn, vaerdi in miljoe.items():
             argumenter += ["-e", f"{navn}={vaerdi}"]
-        argumenter += [indpakning, self.program, self.mappe, self._kontrol]
+        argumenter += [indpakning, self.program, self.mappe, self._kontrol, *self.argumenter]
         self._tmux(*argumenter, konfig=konfig)
         self._startet = True
         return self
 
     def luk(self):
         if self._startet:
-            subprocess.run(["tmux", "-L", self.sokkel, "kill-server"],
+            subprocess.run(["tmux", "-S", self.sokkel, "kill-server"],
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             self._startet = False
         if self.tmp:
@@ -255,10 +256,17 @@ class Terminal:
             time.sleep(0.02)
 
     def cpu_sekunder(self, pid=None):
-        """User plus system CPU time used so far by the program."""
-        with open(f"/proc/{pid or self.pid()}/stat") as f:
-            felter = f.read().rsplit(")", 1)[1].split()
-        return (int(felter[11]) + int(felter[12])) / os.sysconf("SC_CLK_TCK")
+        """CPU time used so far by the program: the scheduler's count in
+        nanoseconds where the system keeps it, else user plus system time
+        in clock ticks."""
+        pid = pid or self.pid()
+        try:
+            with open(f"/proc/{pid}/schedstat") as f:
+                return int(f.read().split()[0]) / 1e9
+        except (OSError, ValueError, IndexError):
+            with open(f"/proc/{pid}/stat") as f:
+                felter = f.read().rsplit(")", 1)[1].split()
+            return (int(felter[11]) + int(felter[12])) / os.sysconf("SC_CLK_TCK")
 
     def signal(self, signalnummer):
         os.kill(self.pid(), signalnummer)
@@ -299,7 +307,7 @@ class Terminal:
     # ---- inside ----
 
     def _tmux(self, *argumenter, konfig=None):
-        kommando = ["tmux", "-L", self.sokkel]
+        kommando = ["tmux", "-S", self.sokkel]
         if konfig:
             kommando += ["-f", konfig]
         r = subprocess.run(kommando + list(argumenter), capture_output=True, text=True,
@@ -406,20 +414,37 @@ class Overspring(Exception):
     """Raised by a scenario for a check that cannot run yet."""
 
 
-class Scenarie:
-    """Runs a scenario function against the program named in sys.argv[1]:
-    each function gets a freshly started Terminal, and the terminal is
-    always removed again. Exit status 0 when every function passed."""
+def maaling(tekst):
+    """Prints a measurement and keeps it for the end of `make test` (the
+    file named by RB_MAALINGER, which the build sets for the scenarios)."""
+    linje = f"MEASURE {tekst}"
+    print(linje)
+    if os.environ.get("RB_MAALINGER"):
+        with open(os.environ["RB_MAALINGER"], "a") as f:
+            f.write(linje + "\n")
 
-    def __init__(self, *funktioner, **terminal_valg):
+
+def proevebaenk(program):
+    """The terminal services' test bench built beside the program."""
+    return os.path.join(os.path.dirname(os.path.abspath(program)), "tests", "tui_proeve")
+
+
+class Scenarie:
+    """Runs scenario functions against the program named in sys.argv[1]
+    (or, with program=, the program that function of it names): each
+    function gets a freshly started Terminal, and the terminal is always
+    removed again. Exit status 0 when every function passed."""
+
+    def __init__(self, *funktioner, program=None, **terminal_valg):
         self.funktioner = funktioner
+        self.program = program
         self.valg = terminal_valg
 
     def koer(self):
         if len(sys.argv) < 2:
             print(f"usage: {sys.argv[0]} <program>", file=sys.stderr)
             sys.exit(2)
-        program = sys.argv[1]
+        program = self.program(sys.argv[1]) if self.program else sys.argv[1]
         fejl = 0
         for funktion in self.funktioner:
             navn = funktion.__name__

@@ -4,7 +4,7 @@ Only a program that spins, far above the goal, fails the scenario."""
 
 import time
 
-from harness import Scenarie, til_hovedmenu
+from harness import Scenarie, maaling, til_hovedmenu
 
 SEKUNDER = 10
 
@@ -16,7 +16,7 @@ def test_cpu_i_tomgang(t):
     foer = t.cpu_sekunder(pid)
     time.sleep(SEKUNDER)
     brugt = t.cpu_sekunder(pid) - foer
-    print(f"MEASURE idle CPU: {brugt:.3f} s in {SEKUNDER} s waiting at the main menu (goal under 0.05 s)")
+    maaling(f"idle CPU: {brugt:.3f} s in {SEKUNDER} s waiting at the main menu (goal under 0.05 s)")
     assert brugt < 2.0, "the wait for a key spins"
 
 
