@@ -34,6 +34,16 @@ def slut(t):
     t.vent_paa("SLUT", y=1)
 
 
+def til_disk(t, filnavn):
+    """Chooses the disk, reads the notice naming the file, and returns the
+    file as the report left it."""
+    vaelg(t, "2")
+    t.vent_paa(f"Listen har fået navnet: {filnavn}", y=12)
+    t.tast("x")
+    slut(t)
+    return fil(t, filnavn)
+
+
 def er_ratingliste(indhold):
     assert indhold.startswith(b"Kvadratforbundet - Ratingberegning" + b" " * 34 + b"d."), indhold[:80]
     assert b"\r\n" + b" " * 67 + b"kl." in indhold
@@ -62,11 +72,7 @@ def test_disk_viser_filnavnet_og_skriver_efter_tasten(t):
 
 @med(argumenter=["liste"], filer={"HOLD1.RAT": b"gammel liste\r\n" * 500})
 def test_en_ny_liste_erstatter_den_gamle(t):
-    vaelg(t, "2")
-    t.vent_paa("HOLD1.RAT", y=12)
-    t.tast("x")
-    slut(t)
-    indhold = fil(t, "HOLD1.RAT")
+    indhold = til_disk(t, "HOLD1.RAT")
     er_ratingliste(indhold)
     assert b"gammel" not in indhold
 
@@ -82,20 +88,12 @@ def test_esc_i_menuen_roerer_ingen_fil(t):
 
 @med(argumenter=["tabel"])
 def test_rundetabellen_hedder_tab(t):
-    vaelg(t, "2")
-    t.vent_paa("Listen har fået navnet: HOLD1.TAB", y=12)
-    t.tast("x")
-    slut(t)
-    assert fil(t, "HOLD1.TAB").startswith(b"Kvadratforbundet - Ratingtabel")
+    assert til_disk(t, "HOLD1.TAB").startswith(b"Kvadratforbundet - Ratingtabel")
 
 
 @med(argumenter=["kort"])
 def test_rundekortene_hedder_rnd(t):
-    vaelg(t, "2")
-    t.vent_paa("Listen har fået navnet: HOLD1.RND", y=12)
-    t.tast("x")
-    slut(t)
-    assert fil(t, "HOLD1.RND").startswith(b"   Gruppe: DM i skak / HOLD1\r\n")
+    assert til_disk(t, "HOLD1.RND").startswith(b"   Gruppe: DM i skak / HOLD1\r\n")
 
 
 @med(argumenter=["liste"], miljoe={"RATING_PRINTER": "printer.txt"})
