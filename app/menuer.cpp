@@ -20,7 +20,8 @@ void Hjaelpekrog(Tast& tast, int)
 
 constexpr char Emne_Hoved[] = "M-Hoved";
 
-// The settings every menu of the shell shares.
+}  // namespace
+
 void Definer_Skalmenu(Menu& menu, std::string_view titel, std::initializer_list<std::string_view> punkter,
                       Menukrog krog)
 {
@@ -37,8 +38,6 @@ void Definer_Skalmenu(Menu& menu, std::string_view titel, std::initializer_list<
     menu.Esc_Afslutter = true;
     menu.Krog = krog;
 }
-
-}  // namespace
 
 void Definer_Menuer()
 {

@@ -1,8 +1,17 @@
 // The shell's menus, filled in once at start-up.
 #pragma once
 
+#include <initializer_list>
+#include <string_view>
+
 #include "tui/menu.h"
 
 extern Menu Hovedmenu;
 
 void Definer_Menuer();
+
+// The settings every menu of the program shares: no second title, one
+// column, numbered items, centred at row 5, frame style 5, margin 5, the
+// menu colours, ESC ends it.
+void Definer_Skalmenu(Menu& menu, std::string_view titel, std::initializer_list<std::string_view> punkter,
+                      Menukrog krog);

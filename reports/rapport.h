@@ -1,0 +1,62 @@
+// The text of a printed report: lines of code page 865 ending in CR LF, a
+// form feed and the line end for a page break, and the pieces every report
+// shares (number formatting, the group line, the page header).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "group/gruppe.h"
+
+// The report's bytes as they go to the file or the printer. The date and the
+// time come from outside, read at the moment a header is written, so a test
+// fixes them.
+struct Rapport {
+    std::function<std::string()> Dato;
+    std::function<std::string()> Klokke;
+    std::string Bytes;
+
+    void Skriv(std::string_view tekst) { Bytes += tekst; }
+    void Linje(std::string_view tekst = {})
+    {
+        Bytes += tekst;
+        Bytes += "\r\n";
+    }
+    void Sideskift() { Linje("\f"); }
+};
+
+// The page budget of the paginated reports, in lines.
+inline constexpr int Sidelaengde = 66;
+
+// Players, rounds and score rows are grouped by three: an empty line comes
+// before numbers 1, 4, 7, ...
+constexpr bool Foer_Tregruppe(int nummer) { return nummer % 3 == 1; }
+
+// An integer right-aligned in `bredde` characters; a longer number is never
+// cut, and width 0 gives the bare digits.
+std::string Heltal_Tekst(long long tal, int bredde = 0);
+// Fixed point with `decimaler` decimals, rounded with halves away from zero,
+// right-aligned in `bredde` characters.
+std::string Real_Tekst(double tal, int bredde, int decimaler);
+// The whole part, cut toward zero, as bare digits.
+std::string Heltalsdel_Tekst(double tal);
+// Blanks appended, then cut to the width.
+std::string Fyld(std::string_view tekst, std::size_t bredde);
+
+// Turneringsnavn, " / " when both names are there, Gruppenavn.
+std::string Gruppelinje(const Gruppe_Type& g = Gruppe);
+
+// The four header lines: title with "d." in columns 69-70 and the date,
+// "kl." in columns 68-70 and the time, the group line, an empty line.
+void Skriv_Sidehoved(Rapport& r, std::string_view titel, const Gruppe_Type& g = Gruppe);
+
+// Gruppenavn, a point and the extension, in the current directory. A name
+// that could lead out of the directory, or to another file, forms no file
+// name: the group then counts as nameless.
+std::string Rapportfilnavn(std::string_view endelse, const Gruppe_Type& g = Gruppe);
+
+// The players and rounds in use, kept inside the tables whatever the
+// settings hold.
+int Antal_Spillere_I_Brug(const Gruppe_Type& g);
+int Antal_Runder_I_Brug(const Gruppe_Type& g);

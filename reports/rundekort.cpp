@@ -1,0 +1,93 @@
+#include "reports/rundekort.h"
+
+#include <array>
+#include <string>
+
+#include "rating/forventning.h"
+#include "tui/tegnsaet.h"
+
+namespace {
+
+constexpr int Kort_Pr_Side = 5;
+
+// The running score of a card: whole points and a pending half, shown up to
+// the first round without a result.
+class Pointtaeller {
+public:
+    std::string Efter(std::string_view resultat)
+    {
+        if (resultat.empty() || resultat == " " || stoppet_) {
+            stoppet_ = true;
+            return {};
+        }
+        if (resultat == "1" || resultat == "+") {
+            ++hele_;
+        } else if (resultat == "½"_cp) {
+            if (halv_) ++hele_;
+            halv_ = !halv_;
+        }
+        if (hele_ == 0 && halv_) return "  " + std::string("½"_cp);
+        return Heltal_Tekst(hele_) + (halv_ ? std::string("½"_cp) : "");
+    }
+
+private:
+    int hele_ = 0;
+    bool halv_ = false;
+    bool stoppet_ = false;
+};
+
+std::string Hoejrestillet_I_Fire(const std::string& tekst)
+{
+    return std::string(tekst.size() < 4 ? 4 - tekst.size() : 0, ' ') + tekst;
+}
+
+std::string Forventet_Procent(const Spiller& s, int modstander, std::string_view resultat, const Gruppe_Type& g)
+{
+    // no expected score against a withdrawal or a bye, nor for a forfeit
+    if (modstander < 1 || modstander > 80 || resultat == "+" || resultat == "-") return {};
+    return Heltal_Tekst(Forventet_Hundrededele(s.Rating, g.Spillertabel[modstander].Rating), 3);
+}
+
+void Skriv_Kort(Rapport& r, int nummer, const Gruppe_Type& g)
+{
+    const Spiller& s = g.Spillertabel[nummer];
+    r.Linje("   Gruppe: " + Gruppelinje(g));
+    r.Linje();
+    r.Linje("   Nr ...: " + Heltal_Tekst(nummer, 2) + " " + std::string(s.Navn.tekst()));
+    r.Linje("   Rating: " + Heltal_Tekst(s.Rating, 4));
+
+    std::array<std::string, 6> kortlinje = {"Runde .....:", "Modstander :", "Farve .....:",
+                                            "Resultat ..:", "Points ialt:", "Forv.score :"};
+    Pointtaeller point;
+    for (int runde = 1; runde <= Antal_Runder_I_Brug(g); ++runde) {
+        std::array<std::string, 6> tekst{Heltal_Tekst(runde)};
+        if (const int modstander = s.Modstander[runde]; modstander != 0) {
+            const std::string_view resultat = s.Resultat[runde].tekst();
+            tekst[1] = Heltal_Tekst(modstander);
+            tekst[2] = s.Farve[runde].tekst();
+            tekst[3] = resultat;
+            tekst[4] = point.Efter(resultat);
+            tekst[5] = Forventet_Procent(s, modstander, resultat, g);
+        }
+        for (std::size_t i = 0; i < kortlinje.size(); ++i) kortlinje[i] += Hoejrestillet_I_Fire(tekst[i]);
+    }
+    if (s.Forventet != 0.0) kortlinje[5] += Real_Tekst(s.Forventet, 6, 2);
+    for (const auto& linje : kortlinje) r.Linje(linje);
+}
+
+}  // namespace
+
+void Skriv_Rundekort(Rapport& r, const Gruppe_Type& g)
+{
+    int kort_paa_side = 0;
+    for (int j = 1; j <= Antal_Spillere_I_Brug(g); ++j) {
+        Skriv_Kort(r, j, g);
+        if (++kort_paa_side == Kort_Pr_Side) {
+            r.Sideskift();
+            kort_paa_side = 0;
+        } else {
+            for (int i = 0; i < 3; ++i) r.Linje();
+        }
+    }
+    r.Sideskift();
+}

@@ -1,0 +1,132 @@
+#include "reports/udskrift.h"
+
+#include "app/farver.h"
+#include "app/meddelelser.h"
+#include "app/menuer.h"
+#include "app/ramme.h"
+#include "group/fil.h"
+#include "help/hjaelp.h"
+#include "reports/printer.h"
+#include "tui/skaerm.h"
+#include "tui/tegnsaet.h"
+
+std::int16_t Udskriftsvalg = 0;
+std::string Filendelse;
+
+namespace {
+
+constexpr std::int16_t Til_Printer = 1;
+constexpr std::int16_t Til_Disk = 2;
+
+Fil Rapportfil;
+
+void Printvalg_Hjaelp(Tast& tast, int)
+{
+    if (tast == Tast_F1) Vis_Hjaelp("Print-Valg");
+}
+
+Menu Lav_Printvalgmenu()
+{
+    Menu menu;
+    Definer_Skalmenu(menu, "V æ l g - direkte på printer"_cp,
+                     {"   Udskriv direkte på printer"_cp, "   Placer resultat på disk/diskette"_cp}, Printvalg_Hjaelp);
+    menu.Titel2 = "          eller til disk/diskette";
+    return menu;
+}
+
+// Set up on first use, when the colours are defined.
+Menu& Printvalgmenu()
+{
+    static Menu menu = Lav_Printvalgmenu();
+    return menu;
+}
+
+void Skriv_Arbejdstekst(int y, std::string_view tekst)
+{
+    const Farvepar f = Farveopsaetning.Farve_Tekst;
+    Skriv_Tekst(4, y, f.fg, f.bg, tekst);
+}
+
+void Vis_Diskbesked(std::string_view filnavn)
+{
+    Skriv_Arbejdstekst(6, "Der udfærdiges nu en liste for den indtastede gruppe."_cp);
+    Skriv_Arbejdstekst(8, "Listen placeres på disk/diskette, hvorfra den kan overføres til et tekst-"_cp);
+    Skriv_Arbejdstekst(9, "behandlingsprogram eller f. eks. udskrives med DOS-kommandoen PRINT      ");
+    Skriv_Arbejdstekst(12, std::string("Listen har fået navnet: "_cp) + std::string(filnavn));
+    Vis_Meddelelse(27);
+    Ryd_Felter();
+}
+
+// Message 26 like any message, but the key is kept: ESC ends the wait.
+bool Klargoer_Printer_Eller_Esc()
+{
+    const std::string tekst = Meddelelsestekst(26);
+    const Farvepar f = Farveopsaetning.Farve_Besked;
+    Skjul_Markoer();
+    Aabn_Vindue(4, 24, 3 + static_cast<int>(tekst.size()), 24, f.fg, f.bg, 0);
+    Skriv_Tekst(4, 24, f.fg, f.bg, tekst);
+    const Tast tast = Laes_Tast();
+    Luk_Vindue();
+    Vis_Markoer();
+    return tast == Tast_Esc;
+}
+
+void Afbryd()
+{
+    Vis_Meddelelse(1);
+    Udskriftsvalg = 0;
+    Ryd_Felter();
+}
+
+}  // namespace
+
+void Aabn_Udskrift()
+{
+    Udskriftsvalg = Til_Printer;
+    int punkt = Udskriftsvalg;
+    int kode = 0;
+    Vis_Menu(Printvalgmenu(), true, punkt, kode);
+    if (kode == 1) {
+        Afbryd();
+        return;
+    }
+    Udskriftsvalg = static_cast<std::int16_t>(punkt);
+    Ryd_Felter();
+    if (Udskriftsvalg == Til_Disk) {
+        const std::string navn = Rapportfilnavn(Filendelse);
+        Rapportfil.Opret(navn);
+        Vis_Diskbesked(navn);
+    }
+}
+
+void Vent_Paa_Printer()
+{
+    while (!Printer_Klar())
+        if (Klargoer_Printer_Eller_Esc()) {
+            Afbryd();
+            return;
+        }
+}
+
+bool Start_Udskrift(std::string_view endelse)
+{
+    Filendelse = endelse;
+    Aabn_Udskrift();
+    if (Udskriftsvalg == Til_Printer) Vent_Paa_Printer();
+    return Udskriftsvalg != 0;
+}
+
+Rapport Ny_Rapport()
+{
+    return Rapport{[] { return Dato_Tekst(); }, [] { return Klokke_Tekst(); }, {}};
+}
+
+void Luk_Udskrift(const Rapport& r)
+{
+    if (Udskriftsvalg == Til_Disk) {
+        Rapportfil.Skriv(r.Bytes);
+        Rapportfil.Luk();
+    } else {
+        Send_Til_Printer(r.Bytes);
+    }
+}
