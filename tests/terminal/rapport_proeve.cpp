@@ -10,13 +10,14 @@
 #include "group/gruppe.h"
 #include "group/rundetabel.h"
 #include "rating/beregn_alle.h"
-#include "reports/rapporter.h"
+#include "reports/skaerm/rapporter.h"
+#include "reports/skaerm/udskrift.h"
 #include "tui/skaerm.h"
 #include "tui/tegnsaet.h"
 
 namespace {
 
-void Rapport(const std::string& tekst) { Skriv_Tekst(1, 1, 15, 0, tekst + std::string(80 - tekst.size(), ' ')); }
+void Meld(const std::string& tekst) { Skriv_Tekst(1, 1, 15, 0, tekst + std::string(80 - tekst.size(), ' ')); }
 
 // Twelve players of an all-vs-all group, every game played.
 void Byg_Gruppe()
@@ -61,12 +62,13 @@ int main(int argc, char** argv)
 {
     Saet_Udviklingskoefficienter();
     Definer_Farver();
+    Definer_Printvalgmenu();
     const Terminalsession session;
     Tegn_Ramme();
     Byg_Gruppe();
-    Rapport("KLAR");
+    Meld("KLAR");
     Koer(argc > 1 ? argv[1] : "");
-    Rapport("SLUT");
+    Meld("SLUT");
     Laes_Tast();
     return 0;
 }
