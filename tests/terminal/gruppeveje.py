@@ -9,6 +9,7 @@ stops at the step that went wrong, with the screen in the error."""
 
 import math
 import os
+import time
 
 from harness import HOVEDMENU_TITEL, til_hovedmenu
 
@@ -171,6 +172,20 @@ def gruppemenu(t):
     return t.vent_til(lambda s: GRUPPEMENU in s[4] and "9 Afslut gruppe" in "".join(s), 5.0, "the group menu")
 
 
+MENU_VALGT = (15, 1)  # the highlighted item of a menu
+
+
+def markeret_gruppepunkt(t):
+    """The item of the group menu that is highlighted (None when none is)."""
+    gruppemenu(t)
+    raekker = t.celler()
+    for punkt in range(1, 10):
+        raekke = raekker[4 + punkt]
+        if any(c.farver == MENU_VALGT and c.tegn == str(punkt) for c in raekke):
+            return punkt
+    return None
+
+
 def gruppepunkt(t, punkt):
     """Chooses an item of the group menu by its digit."""
     gruppemenu(t)
@@ -266,6 +281,17 @@ def ny_gruppe(t, gruppenavn, turneringsnavn, indstilling, spillerliste):
     navngiv(t, gruppenavn, turneringsnavn)
     indstillinger(t, **indstilling)
     spillere(t, spillerliste)
+
+
+# an all-vs-all group of 3 with total points, the quickest group to make
+LILLE_GRUPPE = [dict(navn=navn, rating=rating, point="1") for navn, rating in (("a", 1500), ("b", 1600), ("c", 1700))]
+
+
+def lille_gruppe(t, gruppenavn, turneringsnavn=""):
+    """Creates the small group and waits for the group menu."""
+    ny_gruppe(t, gruppenavn, turneringsnavn, dict(type="A", antal=3, resultattype="T"), LILLE_GRUPPE)
+    status(t)
+    return gruppemenu(t)
 
 
 STATUSLINJER = {
@@ -397,6 +423,22 @@ def filer(t):
 def laes(t, navn):
     with open(os.path.join(t.mappe, navn), "rb") as f:
         return f.read()
+
+
+def vent_fil(t, navn, betingelse, frist=5.0):
+    """Waits until the file's bytes satisfy betingelse (a save that leaves
+    the screen as it was shows only on disk); returns them."""
+    slut = time.monotonic() + frist
+    while True:
+        try:
+            indhold = laes(t, navn)
+        except FileNotFoundError:
+            indhold = None
+        if indhold is not None and betingelse(indhold):
+            return indhold
+        if time.monotonic() > slut:
+            raise AssertionError(f"waited {frist} s for {navn}; it holds {indhold!r:.80}")
+        time.sleep(0.05)
 
 
 POSTSTOERRELSE = 238

@@ -54,17 +54,31 @@ def test_alle_mod_alle_fire_spillere(t):
     efter = gv.status(t)
     assert (efter["registrerede"], efter["ikke_ratede"], efter["ratede"]) == ("  6.0", "  1", "  5.0"), efter
 
-    # the round's list on a later visit; ESC ends the screen, the games stay
+    # a later visit: round 3's list; round 1's games come up with their
+    # stored results, and after the last game the first comes again; ESC
+    # ends the screen, the games stay
     gv.gruppepunkt(t, 5)
     gv.udfyld(t, "rundenr", 3)
     skaerm = t.vent_til(lambda s: s[14][5:14] == " 2-4  +--", 5.0, "round 3's list")
     assert skaerm[15][5:14] == " 3-1  0-1", skaerm[15]
+    t.tast("Enter", "Enter")
+    t.vent_paa(gv.RESULTATMENU)
+    t.tast("2")
+    gv.udfyld(t, "rundenr", 1)
+    for i, (hvid, sort, resultater) in enumerate(((1, 4, ("1", "0")), (2, 3, ("½", "½")), (1, 4, ("1", "0")))):
+        skaerm = gv.vent_par(t, hvid, sort)
+        assert (skaerm[8][19], skaerm[11][19]) == resultater, (hvid, sort, skaerm[8], skaerm[11])
+        if i < 2:
+            t.tast("Enter", "Enter")  # stored again as they stand
+            t.vent_paa(gv.RESULTATMENU)
+            t.tast("1")
     t.tast("ESC")
     gv.kvitter(t, 1)
     assert gv.status(t)["registrerede"] == "  6.0"
 
     gv.gem_og_slut(t)
-    assert gv.hoved(t)[0] == " " * 8, "no group in the header once the group has ended"
+    assert gv.hoved(t) == (" " * 8, "Himmerlandsturneringen 93".ljust(36)), \
+        "no group in the header once the group has ended; the tournament name stays for the next"
     foerste = gv.laes(t, "BASIS-1.TUR")
     assert len(foerste) == 5 * 238
     p = gv.poster(foerste)

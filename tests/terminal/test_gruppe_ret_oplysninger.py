@@ -122,5 +122,19 @@ def test_monrad_12_til_10(t):
     status = gv.status(t)
     assert (status["deltagere"], status["mulige"], status["registrerede"]) == (" 10", " 15", " 11.0"), status
 
+    # to total points: the opponents stay, results, colours and points go
+    foer = p
+    gv.gruppepunkt(t, 1)
+    gv.udfyld(t, "antal", gv.BEHOLD)
+    gv.udfyld(t, "resultattype", "T")
+    gv.udfyld(t, "runder", gv.BEHOLD)
+    gv.udfyld(t, "korrektion", gv.BEHOLD)
+    gv.gem_og_slut(t)
+    p = gv.poster(gv.laes(t, "MONRAD12.TUR"))
+    for nr in range(1, 11):
+        assert p[nr].resultattype == "T" and p[nr].b[55:61] == bytes(6)
+        assert p[nr].modstander[1:4] == foer[nr].modstander[1:4]
+        assert p[nr].resultat[1:4] == [" "] * 3 and p[nr].farve[1:4] == [" "] * 3, p[nr]
+
 
 Scenarie(test_alle_mod_alle_6_til_8, test_alle_mod_alle_enkeltresultater_til_totalpoint, test_monrad_12_til_10).koer()
