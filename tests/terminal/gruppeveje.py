@@ -85,6 +85,7 @@ PROMPT = {
 
 BEHOLD = None  # a value for a field that is to keep what it holds
 UDEN = object()  # a field that is not asked
+FRIST = 10.0  # seconds a step may wait for its screen (the sanitizer build is slow)
 KVITTERINGSTAST = "Space"  # the key that answers a message
 TOM = "·"  # an empty input position of a form field
 
@@ -96,13 +97,13 @@ def felt_tal(tal, bredde=2):
     return f"{tal}".rjust(bredde, TOM)
 
 
-def meddelelse(t, nr, frist=5.0):
+def meddelelse(t, nr, frist=FRIST):
     """Waits until message nr stands at column 4 of row 24; returns the screen."""
     tekst = MEDDELELSER[nr]
     return t.vent_til(lambda s: s[23][3:].startswith(tekst), frist, f"message {nr} {tekst!r}")
 
 
-def kvitter(t, nr, frist=5.0):
+def kvitter(t, nr, frist=FRIST):
     """Waits for message nr, answers it and waits until it is gone; returns
     the screen as it was while the message showed."""
     skaerm = meddelelse(t, nr, frist)
@@ -111,7 +112,7 @@ def kvitter(t, nr, frist=5.0):
     return skaerm
 
 
-def vent_prompt(t, felt, frist=5.0):
+def vent_prompt(t, felt, frist=FRIST):
     """Waits until the field's prompt shows in row 23 (its field is active)."""
     tekst = PROMPT[felt]
     return t.vent_til(lambda s: s[22][3:].startswith(tekst), frist, f"the prompt {tekst!r}")
@@ -134,13 +135,12 @@ def afvist(t, felt, vaerdi, nr):
     return skaerm
 
 
-def hoved(t):
-    """The header: (group name, tournament name) as rows 2 and 3 show them."""
-    s = t.skaerm()
-    return s[1][2:10], s[2][2:38]
+def vent_paa(t, tekst, y=None):
+    """Waits until the text shows (on row y, when given); returns the screen."""
+    return t.vent_paa(tekst, FRIST, y=y)
 
 
-def vent_hoved(t, gruppenavn, turneringsnavn=None, frist=5.0):
+def vent_hoved(t, gruppenavn, turneringsnavn=None, frist=FRIST):
     def passer(s):
         return (s[1][2:10] == gruppenavn.ljust(8)[:8]
                 and (turneringsnavn is None or s[2][2:38] == turneringsnavn.ljust(36)[:36]))
@@ -149,19 +149,19 @@ def vent_hoved(t, gruppenavn, turneringsnavn=None, frist=5.0):
 
 # ---- menus ----
 
-def vent_menu(t, titel, frist=5.0):
+def vent_menu(t, titel, frist=FRIST):
     return t.vent_paa(titel, frist)
 
 
 def hovedmenu(t):
     """Waits until the main menu is back (after a group has ended)."""
-    return t.vent_til(lambda s: HOVEDMENU_TITEL in s[4], 5.0, "the main menu")
+    return t.vent_til(lambda s: HOVEDMENU_TITEL in s[4], FRIST, "the main menu")
 
 
 def til_startmenu(t):
     """From the start of the program, or the main menu, to the start menu."""
     if not any(HOVEDMENU_TITEL in l for l in t.skaerm()):
-        til_hovedmenu(t)
+        til_hovedmenu(t, FRIST)
     else:
         hovedmenu(t)
     t.tast("1")
@@ -169,7 +169,7 @@ def til_startmenu(t):
 
 
 def gruppemenu(t):
-    return t.vent_til(lambda s: GRUPPEMENU in s[4] and "9 Afslut gruppe" in "".join(s), 5.0, "the group menu")
+    return t.vent_til(lambda s: GRUPPEMENU in s[4] and "9 Afslut gruppe" in "".join(s), FRIST, "the group menu")
 
 
 MENU_VALGT = (15, 1)  # the highlighted item of a menu
@@ -211,7 +211,7 @@ def udskriv_til_disk(t, punkt, filnavn):
     t.tast(str(punkt))
     vent_menu(t, PRINTVALGMENU)
     t.tast("2")
-    t.vent_paa("Listen har fået navnet: " + filnavn, y=12)
+    vent_paa(t, "Listen har fået navnet: " + filnavn, y=12)
     kvitter(t, 27)
     vent_menu(t, UDSKRIFTSMENU)
 
@@ -223,7 +223,7 @@ def navngiv(t, gruppenavn, turneringsnavn=None):
     is typed when given (a name whose file exists ends the form at once)."""
     til_startmenu(t)
     t.tast("1")
-    t.vent_paa(NAVNESKAERM)
+    vent_paa(t, NAVNESKAERM)
     udfyld(t, "gruppenavn", gruppenavn)
     if turneringsnavn is not None:
         udfyld(t, "turneringsnavn", turneringsnavn)
@@ -231,7 +231,7 @@ def navngiv(t, gruppenavn, turneringsnavn=None):
 
 def indstillinger(t, type, antal=None, resultattype=None, runder=None, korrektion=None):
     """The settings of a new group, in the order the form asks for them."""
-    t.vent_paa(INDSTILLINGSSKAERM)
+    vent_paa(t, INDSTILLINGSSKAERM)
     udfyld(t, "type", type)
     if type.upper() == "E":
         udfyld(t, "runder", runder)
@@ -247,7 +247,7 @@ def indstillinger(t, type, antal=None, resultattype=None, runder=None, korrektio
 
 def vent_spiller(t, nr):
     """Waits for the player form with player nr."""
-    return t.vent_til(lambda s: SPILLERSKAERM in s[5] and s[7][23:25] == felt_tal(nr), 5.0,
+    return t.vent_til(lambda s: SPILLERSKAERM in s[5] and s[7][23:25] == felt_tal(nr), FRIST,
                       f"the player form of player {nr}")
 
 
@@ -324,7 +324,7 @@ def status(t):
 
 def vent_par(t, hvid, sort):
     """Waits until the round screen shows white and black."""
-    return t.vent_til(lambda s: s[7][19:21] == felt_tal(hvid) and s[10][19:21] == felt_tal(sort), 5.0,
+    return t.vent_til(lambda s: s[7][19:21] == felt_tal(hvid) and s[10][19:21] == felt_tal(sort), FRIST,
                       f"the game {hvid}-{sort}")
 
 
@@ -339,7 +339,7 @@ def alle_mod_alle_runde(t, runde, partier, efter="ny runde"):
         vent_par(t, hvid, sort)
         udfyld(t, "hvid_resultat", resultat)
         udfyld(t, "sort_resultat", parti[3] if len(parti) > 3 else None)
-        t.vent_paa(RESULTATMENU)
+        vent_paa(t, RESULTATMENU)
         t.tast("1" if i + 1 < len(partier) else ("3" if efter == "slut" else "2"))
 
 
@@ -351,14 +351,14 @@ def monrad_parti(t, hvid, sort, resultat=None, sort_resultat=None):
     if sort not in (98, 99):
         udfyld(t, "hvid_resultat", resultat)
         udfyld(t, "sort_resultat", sort_resultat)
-    t.vent_paa(RESULTATMENU)
+    vent_paa(t, RESULTATMENU)
 
 
 def ikke_ratet(t, spiller1, spiller2=None, resultat1=None, resultat2=None):
     """One visit of the unrated-games screen; returns the screen as it
     showed the registered games when it opened."""
-    skaerm = t.vent_paa(IKKE_RATET_SKAERM)
-    skaerm = t.vent_til(lambda s: s[22][3:].startswith(PROMPT["parti_spiller"]), 5.0, "the first player field")
+    skaerm = vent_paa(t, IKKE_RATET_SKAERM)
+    skaerm = t.vent_til(lambda s: s[22][3:].startswith(PROMPT["parti_spiller"]), FRIST, "the first player field")
     udfyld(t, "parti_spiller", spiller1)
     if spiller1 == 0:
         return skaerm
@@ -397,12 +397,12 @@ def hent(t, filnavn):
     the file and chooses it; returns the names the list offered."""
     til_startmenu(t)
     t.tast("2")
-    skaerm = t.vent_til(lambda s: VALGLISTE in s[7] and filnavn in "".join(s), 5.0, f"{filnavn} in the pick list")
+    skaerm = t.vent_til(lambda s: VALGLISTE in s[7] and filnavn in "".join(s), FRIST, f"{filnavn} in the pick list")
     navne = valgliste_navne(skaerm)
     plads = navne.index(filnavn)
     t.tast(*["Down"] * plads)
     y = VALGLISTE_Y + plads
-    t.vent_til(lambda s: t.celle(VALGLISTE_X, y).farver == (0, 7), 5.0, f"{filnavn} highlighted")
+    t.vent_til(lambda s: t.celle(VALGLISTE_X, y).farver == (0, 7), FRIST, f"{filnavn} highlighted")
     t.tast("Enter")
     return navne
 
@@ -425,7 +425,7 @@ def laes(t, navn):
         return f.read()
 
 
-def vent_fil(t, navn, betingelse, frist=5.0):
+def vent_fil(t, navn, betingelse, frist=FRIST):
     """Waits until the file's bytes satisfy betingelse (a save that leaves
     the screen as it was shows only on disk); returns them."""
     slut = time.monotonic() + frist

@@ -140,12 +140,12 @@ def gennemgaa(t, trin):
         elif skridt[0] == "spillere":
             gv.spillere(t, skridt[1], fra=skridt[2])
         elif skridt[0] == "resultatmenu":
-            t.vent_paa(gv.RESULTATMENU)
+            gv.vent_paa(t, gv.RESULTATMENU)
             t.tast(skridt[1])
         elif skridt[0] == "op":
             t.tast("Up")
         elif skridt[0] == "foerste_felt":
-            t.vent_til(lambda s: t.markoer()[0] < 27, 5.0, "the cursor back in the first player field")
+            t.vent_til(lambda s: t.markoer()[0] < 27, gv.FRIST, "the cursor back in the first player field")
         else:
             felt, vaerdi, nr = skridt
             if nr is OK:

@@ -48,7 +48,7 @@ def test_alle_mod_alle_fire_spillere(t):
                             "registrerede": "  0.0", "ikke_ratede": "  0", "ratede": "  0.0"}
 
     gv.gruppepunkt(t, 5)
-    t.vent_paa(gv.RUNDESKAERM)
+    gv.vent_paa(t, gv.RUNDESKAERM)
     for runde, partier in RUNDER_4.items():
         gv.alle_mod_alle_runde(t, runde, partier, efter="slut" if runde == 3 else "ny runde")
     efter = gv.status(t)
@@ -59,10 +59,10 @@ def test_alle_mod_alle_fire_spillere(t):
     # ends the screen, the games stay
     gv.gruppepunkt(t, 5)
     gv.udfyld(t, "rundenr", 3)
-    skaerm = t.vent_til(lambda s: s[14][5:14] == " 2-4  +--", 5.0, "round 3's list")
+    skaerm = t.vent_til(lambda s: s[14][5:14] == " 2-4  +--", gv.FRIST, "round 3's list")
     assert skaerm[15][5:14] == " 3-1  0-1", skaerm[15]
     t.tast("Enter", "Enter")
-    t.vent_paa(gv.RESULTATMENU)
+    gv.vent_paa(t, gv.RESULTATMENU)
     t.tast("2")
     gv.udfyld(t, "rundenr", 1)
     for i, (hvid, sort, resultater) in enumerate(((1, 4, ("1", "0")), (2, 3, ("½", "½")), (1, 4, ("1", "0")))):
@@ -70,15 +70,15 @@ def test_alle_mod_alle_fire_spillere(t):
         assert (skaerm[8][19], skaerm[11][19]) == resultater, (hvid, sort, skaerm[8], skaerm[11])
         if i < 2:
             t.tast("Enter", "Enter")  # stored again as they stand
-            t.vent_paa(gv.RESULTATMENU)
+            gv.vent_paa(t, gv.RESULTATMENU)
             t.tast("1")
     t.tast("ESC")
     gv.kvitter(t, 1)
     assert gv.status(t)["registrerede"] == "  6.0"
 
     gv.gem_og_slut(t)
-    assert gv.hoved(t) == (" " * 8, "Himmerlandsturneringen 93".ljust(36)), \
-        "no group in the header once the group has ended; the tournament name stays for the next"
+    # no group in the header once the group has ended; the tournament name stays for the next
+    gv.vent_hoved(t, "", "Himmerlandsturneringen 93")
     foerste = gv.laes(t, "BASIS-1.TUR")
     assert len(foerste) == 5 * 238
     p = gv.poster(foerste)
@@ -101,7 +101,7 @@ def test_alle_mod_alle_fire_spillere(t):
     # back in the main menu, nothing changed on disk
     gv.til_startmenu(t)
     t.tast("2")
-    t.vent_paa(gv.VALGLISTE)
+    gv.vent_paa(t, gv.VALGLISTE)
     t.tast("ESC")
     gv.kvitter(t, 10)
     gv.hovedmenu(t)

@@ -8,7 +8,7 @@ import gruppeveje as gv
 
 def test_enkeltspiller(t):
     gv.navngiv(t, "enkelt1", "sommer i byen")
-    t.vent_paa(gv.INDSTILLINGSSKAERM)
+    gv.vent_paa(t, gv.INDSTILLINGSSKAERM)
     gv.udfyld(t, "type", "e")
     skaerm = gv.vent_prompt(t, "runder")
     felter = (skaerm[7][24], skaerm[9][24:26], skaerm[11][24], skaerm[15][24])
@@ -40,7 +40,7 @@ def test_enkeltspiller(t):
     # more rounds (the only setting asked; a valid count ends the form): the
     # player form opens for the new opponents' ratings
     gv.gruppepunkt(t, 1)
-    t.vent_paa("Type .......: E", y=8)
+    gv.vent_paa(t, "Type .......: E", y=8)
     gv.udfyld(t, "runder", 7)
     gv.spiller(t, 1, navn=gv.BEHOLD, dato=gv.BEHOLD, rating=gv.BEHOLD, point=gv.BEHOLD,
                ratings=[gv.BEHOLD] * 5 + [2100, 2200])

@@ -102,16 +102,16 @@ def test_monrad_enkeltresultater(t):
     assert skaerm[14][5:15] == " 1-3  0-1 " and skaerm[15][5:13] == " 2-99 + ", "\n".join(skaerm[13:17])
     gv.monrad_parti(t, 4, 98)
     t.tast("1")
-    t.vent_paa(" 4-98 -", y=17)
+    gv.vent_paa(t, " 4-98 -", y=17)
 
     # white 1 already plays 3 in this round: 3 comes up as black; pairing
     # 1 with 4 instead leaves 3 without a game
     gv.udfyld(t, "hvid", 1)
-    t.vent_til(lambda s: s[10][19:21] == gv.felt_tal(3), 5.0, "black 3 filled in")
+    t.vent_til(lambda s: s[10][19:21] == gv.felt_tal(3), gv.FRIST, "black 3 filled in")
     gv.udfyld(t, "sort", 4)
     gv.udfyld(t, "hvid_resultat", "1")
     gv.udfyld(t, "sort_resultat", gv.BEHOLD)
-    t.vent_paa(gv.RESULTATMENU)
+    gv.vent_paa(t, gv.RESULTATMENU)
     t.tast("3")
     efter = gv.status(t)
     assert (efter["registrerede"], efter["ikke_ratede"]) == ("  4.0", "  1"), efter
@@ -128,4 +128,35 @@ def test_monrad_enkeltresultater(t):
     }, spil
 
 
-Scenarie(test_monrad_totalpoint_og_ikke_ratede, test_monrad_enkeltresultater).koer()
+def test_lange_lister(t):
+    """A round of 7 games and 10 unrated games run on into a second column."""
+    spil = gv.spil_pr_spiller(14, {1: [(j, j + 7, "1") for j in range(1, 8)]})
+    poster = [gv.ny_post(rating=1500, runder=spil[nr]) for nr in range(1, 15)]
+    with open(f"{t.mappe}/SYV.TUR", "wb") as f:
+        f.write(gv.gruppefil("M", "E", 2, 2, "N", poster, ""))
+    spil = gv.spil_pr_spiller(10, {1: [(j, 99, "+") for j in range(1, 11)]})
+    poster = [gv.ny_post(rating=1500, point=1.0, runder=spil[nr]) for nr in range(1, 11)]
+    with open(f"{t.mappe}/TI.TUR", "wb") as f:
+        f.write(gv.gruppefil("M", "T", 2, 2, "N", poster, ""))
+
+    gv.hent(t, "SYV.TUR")
+    gv.status(t)
+    gv.gruppepunkt(t, 5)
+    gv.udfyld(t, "rundenr", 1)
+    skaerm = gv.vent_prompt(t, "hvid")
+    assert [skaerm[y - 1][5:14] for y in range(15, 21)] == [f"{j:2}-{j + 7:<2} 1-0" for j in range(1, 7)]
+    assert skaerm[14][16:25] == " 7-14 1-0", skaerm[14]
+    t.tast("ESC")
+    gv.kvitter(t, 1)
+    gv.status(t)
+    gv.slutmenu(t, 2)
+
+    gv.hent(t, "TI.TUR")
+    assert gv.status(t)["ikke_ratede"] == " 10"
+    gv.gruppepunkt(t, 4)
+    skaerm = gv.ikke_ratet(t, 0)
+    assert [skaerm[y - 1][9:16] for y in range(12, 21)] == [f"{j:2}/+ 99" for j in range(1, 10)]
+    assert skaerm[11][21:28] == "10/+ 99", skaerm[11]
+
+
+Scenarie(test_monrad_totalpoint_og_ikke_ratede, test_monrad_enkeltresultater, test_lange_lister).koer()

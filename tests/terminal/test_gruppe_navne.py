@@ -19,8 +19,8 @@ def test_navnet_findes(t):
 
     gv.navngiv(t, "basis-1")
     gv.kvitter(t, 9)
-    t.vent_paa(gv.INDSTILLINGSSKAERM)
-    assert gv.hoved(t)[0] == " " * 8, "the name is dropped"
+    gv.vent_paa(t, gv.INDSTILLINGSSKAERM)
+    gv.vent_hoved(t, "")  # the name is dropped
     gv.indstillinger(t, "A", 3, "T")
     gv.spillere(t, gv.LILLE_GRUPPE)
     gv.status(t)
@@ -45,7 +45,7 @@ def test_usikre_navne(t):
     os.mkdir(os.path.join(t.mappe, "A"))  # so that A/B.TUR could be made
     for navn in USIKRE_NAVNE:
         gv.lille_gruppe(t, navn, "usikker")
-        assert gv.hoved(t) == (navn.ljust(8), "Usikker".ljust(36)), (navn, gv.hoved(t))
+        gv.vent_hoved(t, navn, "Usikker")
         gv.gruppepunkt(t, 8)
         gv.kvitter(t, 11)
         gv.gruppepunkt(t, 7)
@@ -68,7 +68,7 @@ def test_esc_i_navneformularen(t):
     t.tast("ESC")
     gv.kvitter(t, 1)
     gv.hovedmenu(t)
-    assert gv.hoved(t)[0] == " " * 8
+    gv.vent_hoved(t, "")
     # and from the tournament name too; then the main menu starts a group afresh
     gv.til_startmenu(t)
     t.tast("1")
@@ -77,7 +77,7 @@ def test_esc_i_navneformularen(t):
     t.tast("ESC")
     gv.kvitter(t, 1)
     gv.hovedmenu(t)
-    assert gv.hoved(t)[0] == " " * 8
+    gv.vent_hoved(t, "")
     gv.lille_gruppe(t, "esc3")
     gv.gem_og_slut(t)
     assert gv.filer(t) == ["ESC3.TUR"]

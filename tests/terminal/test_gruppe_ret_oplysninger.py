@@ -37,7 +37,7 @@ def fuld_rundetabel(p, antal, runder):
 def test_alle_mod_alle_6_til_8(t):
     seks_spillere(t, "seks", 6)
     gv.gruppepunkt(t, 1)
-    t.vent_paa("Type .......: A", y=8)
+    gv.vent_paa(t, "Type .......: A", y=8)
     gv.udfyld(t, "antal", 8)
     gv.udfyld(t, "resultattype", gv.BEHOLD)
     gv.udfyld(t, "korrektion", gv.BEHOLD)
@@ -102,7 +102,7 @@ def test_monrad_12_til_10(t):
     assert (status["deltagere"], status["mulige"]) == (" 12", " 18"), status
 
     gv.gruppepunkt(t, 1)
-    t.vent_paa("Type .......: M", y=8)
+    gv.vent_paa(t, "Type .......: M", y=8)
     gv.udfyld(t, "antal", 10)
     gv.udfyld(t, "resultattype", gv.BEHOLD)
     gv.udfyld(t, "runder", gv.BEHOLD)

@@ -86,7 +86,7 @@ MENUER = {
 
 def tjek_tekster(t, tekster, hvad):
     skaerm = t.vent_til(lambda s: all(s[y - 1][x - 1:].startswith(tekst) for (x, y), tekst in tekster.items()),
-                        5.0, f"the texts of {hvad}")
+                        gv.FRIST, f"the texts of {hvad}")
     celler = t.celler()
     for (x, y), tekst in tekster.items():
         assert celler[y - 1][x - 1].farver == TEKST, (hvad, x, y, celler[y - 1][x - 1])
@@ -165,7 +165,7 @@ def test_skaermbillederne(t):
     gv.til_startmenu(t)
     t.tast("2")
     tjek_tekster(t, VALGSKAERM, "the pick list screen")
-    skaerm = t.vent_paa("SKAERM.TUR")
+    skaerm = gv.vent_paa(t, "SKAERM.TUR")
     assert skaerm[24][4:14] == "═" * 10, "the pick list offers no help"
     assert skaerm[5][49] == "┌" and t.celle(50, 6).farver == sb.RAMME
     assert skaerm[6][50:62] == "SKAERM.TUR  " and t.celle(51, 7).farver == AKTIVT_FELT
@@ -181,7 +181,7 @@ def spiller_igennem(t, nr):
 
 def ratingliste_igennem(t):
     while True:
-        skaerm = t.vent_til(lambda s: gv.MEDDELELSER[27] in s[23] or gv.GRUPPEMENU in s[4], 5.0,
+        skaerm = t.vent_til(lambda s: gv.MEDDELELSER[27] in s[23] or gv.GRUPPEMENU in s[4], gv.FRIST,
                             "a page of the rating list or the group menu")
         if gv.GRUPPEMENU in skaerm[4]:
             return
@@ -209,7 +209,7 @@ def test_gruppemenuens_markering(t):
     for punkt, afslut, markeret in MARKERING:
         gv.gruppepunkt(t, punkt)
         afslut(t)
-        t.vent_til(lambda s: gv.markeret_gruppepunkt(t) == markeret, 5.0,
+        t.vent_til(lambda s: gv.markeret_gruppepunkt(t) == markeret, gv.FRIST,
                    f"item {markeret} highlighted after item {punkt}")
 
 

@@ -40,7 +40,7 @@ def test_afbryd_og_esc_gemmer_intet(t):
     t.tast("ESC")
     gv.kvitter(t, 1)
     gv.hovedmenu(t)
-    assert gv.hoved(t)[0] == " " * 8
+    gv.vent_hoved(t, "")
     assert gv.laes(t, "AFBRYD.TUR") == gemt, "left by ESC: nothing saved"
 
     # the next group is not the loaded one: unnamed it cannot be saved, and
@@ -105,7 +105,7 @@ def test_esc_et_niveau_tilbage(t):
     gv.kvitter(t, 1)
     gv.hovedmenu(t)
     gv.navngiv(t, "esc", "")
-    t.vent_paa(gv.INDSTILLINGSSKAERM)
+    gv.vent_paa(t, gv.INDSTILLINGSSKAERM)
     gv.udfyld(t, "type", "A")
     gv.vent_prompt(t, "antal")
     t.tast("ESC")
@@ -142,7 +142,7 @@ def test_brudt_fillaengde(t):
     with open(f"{t.mappe}/KORT.TUR", "wb") as f:
         f.write(bytes(239))
     gv.hent(t, "KORT.TUR")
-    t.vent_paa("Runtime error 100")
+    gv.vent_paa(t, "Runtime error 100")
     assert t.slutstatus() == 100
     assert gv.laes(t, "KORT.TUR") == bytes(239)
     assert HOVEDMENU_TITEL not in "".join(t.skaerm())
