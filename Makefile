@@ -23,6 +23,7 @@ $(BYG)/fuzz/Makefile:
 
 run: all
 	mkdir -p $(KOERSEL)
+	cp $(BYG)/normal/KORNMOD.DAT $(BYG)/normal/KORNMOD.IDX $(KOERSEL)/
 	cd $(KOERSEL) && ../$(BYG)/normal/ratingberegning
 
 test: test-normal test-sanitize test-fuzz

@@ -17,19 +17,14 @@
 
 namespace {
 
-void Skriv(int x, int y, std::string_view tekst)
-{
-    Skriv_Tekst(x, y, Farveopsaetning.Farve_Tekst.fg, Farveopsaetning.Farve_Tekst.bg, tekst);
-}
-
 void Skriv_Indstillingsskaerm(bool ny)
 {
-    Skriv(7, 6, "Turneringsoplysninger:");
-    Skriv(10, 8, ny ? std::string("Type .......:") : "Type .......: " + std::string(Gruppe.Turneringstype.tekst()));
-    Skriv(10, 10, "Antal ......:");
-    Skriv(10, 12, "Resultater .:");
-    Skriv(10, 14, "Runder .....:");
-    Skriv(10, 16, "Korrektion .:");
+    Skriv_Arbejdstekst(7, 6, "Turneringsoplysninger:");
+    Skriv_Arbejdstekst(10, 8, ny ? std::string("Type .......:") : "Type .......: " + std::string(Gruppe.Turneringstype.tekst()));
+    Skriv_Arbejdstekst(10, 10, "Antal ......:");
+    Skriv_Arbejdstekst(10, 12, "Resultater .:");
+    Skriv_Arbejdstekst(10, 14, "Runder .....:");
+    Skriv_Arbejdstekst(10, 16, "Korrektion .:");
 }
 
 // Enters players fra..til one by one; false when ESC stopped the entry.
@@ -141,15 +136,15 @@ void Ret_Oplysninger()
 
 void Vis_Gruppestatus()
 {
-    Skriv(12, 8, "Gruppestatus:");
-    Skriv(15, 10, "Turneringstype ....: " + Typetekst());
-    Skriv(15, 11, "Resultattype.. ....: " + Resultattypetekst());
-    Skriv(15, 12, "Antal deltagere....: " + Tal(Gruppe.Antal_Spillere, 3));
-    Skriv(15, 13, "Runder ............: " + Tal(Gruppe.Antal_Runder, 3));
-    Skriv(15, 14, "Mulige point ......: " + Tal(Gruppe.Mulige_Point, 3));
-    Skriv(15, 15, "Registrerede points: " + Point(Gruppe.Registrerede_Points));
-    Skriv(15, 16, "Ikke ratede partier: " + Tal(Gruppe.Ikke_Ratede_Partier, 3));
-    Skriv(15, 17, "Ratede points .....: " + Point(Gruppe.Ratede_Points));
+    Skriv_Arbejdstekst(12, 8, "Gruppestatus:");
+    Skriv_Arbejdstekst(15, 10, "Turneringstype ....: " + Typetekst());
+    Skriv_Arbejdstekst(15, 11, "Resultattype.. ....: " + Resultattypetekst());
+    Skriv_Arbejdstekst(15, 12, "Antal deltagere....: " + Tal(Gruppe.Antal_Spillere, 3));
+    Skriv_Arbejdstekst(15, 13, "Runder ............: " + Tal(Gruppe.Antal_Runder, 3));
+    Skriv_Arbejdstekst(15, 14, "Mulige point ......: " + Tal(Gruppe.Mulige_Point, 3));
+    Skriv_Arbejdstekst(15, 15, "Registrerede points: " + Point(Gruppe.Registrerede_Points));
+    Skriv_Arbejdstekst(15, 16, "Ikke ratede partier: " + Tal(Gruppe.Ikke_Ratede_Partier, 3));
+    Skriv_Arbejdstekst(15, 17, "Ratede points .....: " + Point(Gruppe.Ratede_Points));
     Vis_Meddelelse(27);
     Ryd_Felter();
 }

@@ -16,36 +16,31 @@
 
 namespace {
 
-void Skriv(int x, int y, std::string_view tekst)
-{
-    Skriv_Tekst(x, y, Farveopsaetning.Farve_Tekst.fg, Farveopsaetning.Farve_Tekst.bg, tekst);
-}
-
 void Skriv_Navneskaerm()
 {
-    Skriv(7, 5, "Indtast gruppe/turnering:");
-    Skriv(10, 7, "Gruppenavn ......:");
-    Skriv(10, 8, "Turneringsnavn ..:");
-    Skriv(5, 10, "Gruppenavn vises på skærmbilleder og udskrifter.                       "_cp);
-    Skriv(5, 11, "Når gruppen gemmes for senere brug er det også under dette navn den skal"_cp);
-    Skriv(5, 12, "findes. HUSK - gruppen skal navngives, hvis den skal findes frem igen.  ");
-    Skriv(5, 13, "Ved navngivning kan bogstaver A - Z, tal 0 - 9, - (minus) og _ (under-  ");
-    Skriv(5, 14, "streg) anvendes. Brug af andre tegn kan give fejl, når gruppen gemmes.  "_cp);
-    Skriv(5, 15, " ");
-    Skriv(5, 16, "Eksempler: Basis-1");
-    Skriv(5, 17, " ");
-    Skriv(5, 18, "Turneringsnavn anvendes også på skærmbilleder og udskrifter. Det indtas-"_cp);
-    Skriv(5, 19, "tede navn overføres automatisk fra gruppe til gruppe, så alle grupper i "_cp);
-    Skriv(5, 20, "een turnering kan få samme turneringsnavn."_cp);
-    Skriv(5, 21, "Eksempel: Himmerlandsturneringen 93");
+    Skriv_Arbejdstekst(7, 5, "Indtast gruppe/turnering:");
+    Skriv_Arbejdstekst(10, 7, "Gruppenavn ......:");
+    Skriv_Arbejdstekst(10, 8, "Turneringsnavn ..:");
+    Skriv_Arbejdstekst(5, 10, "Gruppenavn vises på skærmbilleder og udskrifter.                       "_cp);
+    Skriv_Arbejdstekst(5, 11, "Når gruppen gemmes for senere brug er det også under dette navn den skal"_cp);
+    Skriv_Arbejdstekst(5, 12, "findes. HUSK - gruppen skal navngives, hvis den skal findes frem igen.  ");
+    Skriv_Arbejdstekst(5, 13, "Ved navngivning kan bogstaver A - Z, tal 0 - 9, - (minus) og _ (under-  ");
+    Skriv_Arbejdstekst(5, 14, "streg) anvendes. Brug af andre tegn kan give fejl, når gruppen gemmes.  "_cp);
+    Skriv_Arbejdstekst(5, 15, " ");
+    Skriv_Arbejdstekst(5, 16, "Eksempler: Basis-1");
+    Skriv_Arbejdstekst(5, 17, " ");
+    Skriv_Arbejdstekst(5, 18, "Turneringsnavn anvendes også på skærmbilleder og udskrifter. Det indtas-"_cp);
+    Skriv_Arbejdstekst(5, 19, "tede navn overføres automatisk fra gruppe til gruppe, så alle grupper i "_cp);
+    Skriv_Arbejdstekst(5, 20, "een turnering kan få samme turneringsnavn."_cp);
+    Skriv_Arbejdstekst(5, 21, "Eksempel: Himmerlandsturneringen 93");
 }
 
 void Skriv_Valgskaerm()
 {
-    Skriv(5, 8, "Udsøg af ønsket gruppe"_cp);
-    Skriv(5, 10, "Vælg den ønskede gruppe med piletaster"_cp);
-    Skriv(5, 11, "og PgUp/PgDn");
-    Skriv(5, 13, "Når gruppen er fundet tastes på send-tasten"_cp);
+    Skriv_Arbejdstekst(5, 8, "Udsøg af ønsket gruppe"_cp);
+    Skriv_Arbejdstekst(5, 10, "Vælg den ønskede gruppe med piletaster"_cp);
+    Skriv_Arbejdstekst(5, 11, "og PgUp/PgDn");
+    Skriv_Arbejdstekst(5, 13, "Når gruppen er fundet tastes på send-tasten"_cp);
 }
 
 // The frame's " F1=Hjælp ", hidden while the pick list (which has no help)

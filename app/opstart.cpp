@@ -9,6 +9,7 @@
 #include "group/gruppe.h"
 #include "group/koerselsfejl.h"
 #include "help/hjaelp.h"
+#include "rating/to_spillere.h"
 #include "tui/skaerm.h"
 
 namespace {
@@ -58,7 +59,10 @@ void Hovedloekke()
             Start_Behandling();
             husket = Start_Gruppe;
             break;
-        case Forventet_Score: husket = Forventet_Score; break;
+        case Forventet_Score:
+            Vis_Forventet_Score();
+            husket = Forventet_Score;
+            break;
         case Beskrivelse: Vis_Hjaelp("Forord"); break;
         default: return;
         }

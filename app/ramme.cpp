@@ -63,3 +63,8 @@ void Ryd_Felter()
 }
 
 void Nuller_Til_Blanke(std::span<char> tekst) { std::replace(tekst.begin(), tekst.end(), ' ', '0'); }
+
+void Skriv_Arbejdstekst(int x, int y, std::string_view tekst)
+{
+    Skriv_Tekst(x, y, Farveopsaetning.Farve_Tekst.fg, Farveopsaetning.Farve_Tekst.bg, tekst);
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "group/kort_streng.h"
 
@@ -16,6 +17,9 @@ void Vis_Hoved();
 
 // Clears the work area, rows 5..21, and the message line, rows 23..24.
 void Ryd_Felter();
+
+// A label or text of the work area, in the text colours.
+void Skriv_Arbejdstekst(int x, int y, std::string_view tekst);
 
 // Every blank becomes "0", in place.
 void Nuller_Til_Blanke(std::span<char> tekst);

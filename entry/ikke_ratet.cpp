@@ -13,11 +13,6 @@
 
 namespace {
 
-void Skriv(int x, int y, std::string_view tekst)
-{
-    Skriv_Tekst(x, y, Farveopsaetning.Farve_Tekst.fg, Farveopsaetning.Farve_Tekst.bg, tekst);
-}
-
 std::string To_Pladser(int tal)
 {
     std::string t = std::to_string(tal);
@@ -37,8 +32,8 @@ void Vis_Registrerede_Partier()
         for (int k = 1; k <= Gruppe.Antal_Runder; ++k) {
             const int m = s.Modstander[k];
             if (!Markeret(s.Resultat[k]) || m <= j) continue;
-            Skriv(x, y, To_Pladser(j) + "/" + std::string(s.Resultat[k].tekst()) + " " + To_Pladser(m));
-            if (m < 97) Skriv(x + 7, y, "/" + std::string(Gruppe.Spillertabel[m].Resultat[k].tekst()));
+            Skriv_Arbejdstekst(x, y, To_Pladser(j) + "/" + std::string(s.Resultat[k].tekst()) + " " + To_Pladser(m));
+            if (m < 97) Skriv_Arbejdstekst(x + 7, y, "/" + std::string(Gruppe.Spillertabel[m].Resultat[k].tekst()));
             if (++y > 20) {
                 y = 12;
                 x += 12;
@@ -66,10 +61,10 @@ int Partiets_Runde(int spiller1, int spiller2, const Gruppe_Type& g)
 
 void Registrer_Ikke_Ratet()
 {
-    Skriv(7, 6, "Ikke ratingberettiget parti:");
-    Skriv(10, 7, "Spillernumre:");
-    Skriv(10, 8, "Resultat ...:");
-    Skriv(7, 11, "Registrerede - ikke ratingberettigede partier");
+    Skriv_Arbejdstekst(7, 6, "Ikke ratingberettiget parti:");
+    Skriv_Arbejdstekst(10, 7, "Spillernumre:");
+    Skriv_Arbejdstekst(10, 8, "Resultat ...:");
+    Skriv_Arbejdstekst(7, 11, "Registrerede - ikke ratingberettigede partier");
     Vis_Registrerede_Partier();
     Parti_Spiller1 = 0;
     Parti_Spiller2 = 0;

@@ -38,11 +38,6 @@ void Saet_Runde(Spiller& s, int k, int modstander, std::string_view resultat, st
 
 bool Monrad() { return Gruppe.Turneringstype == "M"; }
 
-void Skriv(int x, int y, std::string_view tekst)
-{
-    Skriv_Tekst(x, y, Farveopsaetning.Farve_Tekst.fg, Farveopsaetning.Farve_Tekst.bg, tekst);
-}
-
 std::string Hoejrestillet(int tal, std::size_t bredde)
 {
     std::string t = std::to_string(tal);
@@ -65,8 +60,8 @@ std::string Udfyldt(std::string_view tekst, std::size_t bredde)
 void Vis_Spiller(int nummer, int raekke)
 {
     const Spiller& s = Gruppe.Spillertabel[nummer];
-    Skriv(23, raekke, Udfyldt(s.Navn.tekst(), 40));
-    Skriv(23, raekke + 1, Hoejrestillet(s.Rating, 4));
+    Skriv_Arbejdstekst(23, raekke, Udfyldt(s.Navn.tekst(), 40));
+    Skriv_Arbejdstekst(23, raekke + 1, Hoejrestillet(s.Rating, 4));
 }
 
 void Vis_Hvid() { Vis_Spiller(Hvid_Nummer, 8); }
@@ -74,7 +69,7 @@ void Vis_Sort() { Vis_Spiller(Sort_Nummer, 11); }
 
 void Blank_Spillerlinjer()
 {
-    for (const int raekke : {8, 9, 11, 12}) Skriv(23, raekke, std::string(40, ' '));
+    for (const int raekke : {8, 9, 11, 12}) Skriv_Arbejdstekst(23, raekke, std::string(40, ' '));
 }
 
 void Ryd_Resultatlisten()
@@ -92,8 +87,8 @@ void Vis_Rundens_Resultater()
         const Spiller& s = Gruppe.Spillertabel[j];
         if (s.Farve[k] != "H") continue;
         const int o = s.Modstander[k];
-        Skriv(x, y, Hoejrestillet(j, 2) + "-" + Venstrestillet(o, 2) + " " + std::string(s.Resultat[k].tekst()));
-        if (o >= 1 && o < Udgaar) Skriv(x + 7, y, "-" + std::string(Gruppe.Spillertabel[o].Resultat[k].tekst()));
+        Skriv_Arbejdstekst(x, y, Hoejrestillet(j, 2) + "-" + Venstrestillet(o, 2) + " " + std::string(s.Resultat[k].tekst()));
+        if (o >= 1 && o < Udgaar) Skriv_Arbejdstekst(x + 7, y, "-" + std::string(Gruppe.Spillertabel[o].Resultat[k].tekst()));
         if (++y > 20) {
             y = 15;
             x += 11;
@@ -253,12 +248,12 @@ void Definer_Resultatmenu()
 
 void Indtast_Runderesultater()
 {
-    Skriv(6, 6, "Enkeltresultater - runde:");
-    Skriv(8, 8, "Hvid .....:");
-    Skriv(8, 9, "Resultat .:");
-    Skriv(8, 11, "Sort .....:");
-    Skriv(8, 12, "Resultat .:");
-    Skriv(6, 14, "Rundens resultater");
+    Skriv_Arbejdstekst(6, 6, "Enkeltresultater - runde:");
+    Skriv_Arbejdstekst(8, 8, "Hvid .....:");
+    Skriv_Arbejdstekst(8, 9, "Resultat .:");
+    Skriv_Arbejdstekst(8, 11, "Sort .....:");
+    Skriv_Arbejdstekst(8, 12, "Resultat .:");
+    Skriv_Arbejdstekst(6, 14, "Rundens resultater");
     Rundenummer = 0;
     Hvid_Nummer = 0;
     Sort_Nummer = 0;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/farver.h"
 #include "app/ramme.h"
 #include "entry/formularer.h"
 #include "entry/formularhjaelp.h"
@@ -57,17 +56,16 @@ bool Gyldig_Dag(int dag, int maaned, int aar)
 
 void Skriv_Spillerskaerm()
 {
-    const auto [fg, bg] = Farveopsaetning.Farve_Tekst;
-    Skriv_Tekst(7, 6, fg, bg, "Inddater spiller:");
-    Skriv_Tekst(10, 8, fg, bg, "Nr .........:");
-    Skriv_Tekst(10, 9, fg, bg, "Navn .......:");
-    Skriv_Tekst(10, 10, fg, bg, "Fødselsdato :"_cp);
-    Skriv_Tekst(10, 11, fg, bg, "Rating .....:");
-    Skriv_Tekst(10, 12, fg, bg, "Resultat ...:");
-    Skriv_Tekst(10, 17, fg, bg, "Hvis det færdige resultat bliver anvendt som indberetning"_cp);
-    Skriv_Tekst(10, 18, fg, bg, "til ratingkartoteksføreren, SKAL navn og fødselsdato være"_cp);
-    Skriv_Tekst(10, 19, fg, bg, "udfyldt.");
-    Skriv_Tekst(10, 20, fg, bg, "Efter navnet kan der evt. tilføjes klubnavn."_cp);
+    Skriv_Arbejdstekst(7, 6, "Inddater spiller:");
+    Skriv_Arbejdstekst(10, 8, "Nr .........:");
+    Skriv_Arbejdstekst(10, 9, "Navn .......:");
+    Skriv_Arbejdstekst(10, 10, "Fødselsdato :"_cp);
+    Skriv_Arbejdstekst(10, 11, "Rating .....:");
+    Skriv_Arbejdstekst(10, 12, "Resultat ...:");
+    Skriv_Arbejdstekst(10, 17, "Hvis det færdige resultat bliver anvendt som indberetning"_cp);
+    Skriv_Arbejdstekst(10, 18, "til ratingkartoteksføreren, SKAL navn og fødselsdato være"_cp);
+    Skriv_Arbejdstekst(10, 19, "udfyldt.");
+    Skriv_Arbejdstekst(10, 20, "Efter navnet kan der evt. tilføjes klubnavn."_cp);
 }
 
 std::string_view Uden_Blanke_I_Enderne(std::string_view tekst)

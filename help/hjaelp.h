@@ -1,12 +1,47 @@
 // The help viewer: paged topics from the help files KORNMOD.DAT and KORNMOD.IDX.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
-// Opens base name + ".DAT" and ".IDX"; missing files are not an error, every
-// topic then shows the notice that the help text is missing.
+#include "group/kort_streng.h"
+
+inline constexpr int Linjer_Pr_Hjaelpeside = 17;
+inline constexpr int Tegn_Pr_Hjaelpelinje = 74;
+inline constexpr int Hjaelpepost_Laengde = 1292;
+inline constexpr int Hjaelpenoegle_Laengde = 12;
+inline constexpr int Hjaelpeemne_Laengde = 10;  // the topic's share of the key
+inline constexpr int Hoejeste_Hjaelpeside = 99;  // the key holds two digits
+
+// One help page: a record header that the viewer does not read, then the 17
+// lines as short strings.
+struct Hjaelpepost_Type {
+    std::uint8_t Posthoved[17];
+    Kort_Streng<Tegn_Pr_Hjaelpelinje> Linje[Linjer_Pr_Hjaelpeside];  // lines 1..17 in Linje[0..16]
+};
+static_assert(sizeof(Hjaelpepost_Type) == Hjaelpepost_Laengde);
+
+// The key of a topic's page: the topic upper-cased, padded with blanks and
+// cut to 10 characters, then the page number in two digits (1..99).
+std::string Hjaelpenoegle(std::string_view emne, int side);
+
+// True while both help files are open.
+extern bool Hjaelp_Aaben;
+// The page last read.
+extern Hjaelpepost_Type Hjaelpepost;
+
+// Opens base name + ".DAT" and ".IDX", first as named (the current directory)
+// and, when that pair is missing, in the folder of the installed program's
+// data. Missing files are not an error: every topic then shows the notice
+// that the help text is missing. A damaged header ends the program after
+// showing the fault and writing the error report HJAELP.FEJ.
 void Aabn_Hjaelpefil(std::string_view basisnavn, int fg, int bg);
 void Luk_Hjaelpefil();
+
+// Finds the page key exactly; Fundet tells the outcome. When found, the page
+// is read into Hjaelpepost, otherwise the buffer is left as it was.
+void Find_Hjaelpeside(std::string_view noegle);
 
 // Shows the topic in a window, paged with PgUp and PgDn, left with ESC or End.
 void Vis_Hjaelp(std::string_view emne);

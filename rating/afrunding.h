@@ -8,12 +8,14 @@
 
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <cstdint>
 
 #include "group/real48.h"
 
 // Round(taeller / naevner) with halves away from zero; naevner > 0.
-constexpr std::int64_t Afrund_Broek(std::int64_t taeller, std::int64_t naevner)
+template <std::integral T>
+constexpr T Afrund_Broek(T taeller, T naevner)
 {
     return taeller >= 0 ? (2 * taeller + naevner) / (2 * naevner)
                         : -((2 * -taeller + naevner) / (2 * naevner));
@@ -45,7 +47,8 @@ inline constexpr int Kvarte = 4;
 
 namespace afrunding_detalje {
 inline constexpr int Tabelgraense = 3000;  // hundredths
-const std::array<Real48, 2 * Tabelgraense + 1>& Kodninger();
+// Made before main starts; nothing in the program stores a value earlier.
+extern const std::array<Real48, 2 * Tabelgraense + 1> Kodninger;
 }  // namespace afrunding_detalje
 
 // The nearest Real48 of an exact number of parts (halves, quarters or
@@ -59,7 +62,7 @@ inline Real48 Real48_Af_Dele(int antal, int dele)
     if (Hundrededele % dele == 0) {
         const long hundrededele = static_cast<long>(antal) * (Hundrededele / dele);
         if (hundrededele >= -Tabelgraense && hundrededele <= Tabelgraense)
-            return Kodninger()[static_cast<std::size_t>(hundrededele + Tabelgraense)];
+            return Kodninger[static_cast<std::size_t>(hundrededele + Tabelgraense)];
     }
     return Real48::Fra(static_cast<double>(antal) / dele);
 }

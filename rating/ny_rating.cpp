@@ -6,6 +6,7 @@
 
 #include "rating/afrunding.h"
 #include "rating/forventning.h"
+#include "rating/modstandere.h"
 #include "rating/partier.h"
 
 namespace {
@@ -42,30 +43,20 @@ int Forventet_Mod_Gennemsnit(int rating, std::int64_t sum, int partier, int gang
 {
     sum += std::int64_t{gange_selv} * rating;
     const int deltagere = partier + gange_selv;
-    const auto Ratinggennemsnit = static_cast<int>(Afrund_Broek(sum, deltagere));
+    const auto Ratinggennemsnit = static_cast<int>(Afrund_Broek<std::int64_t>(sum, deltagere));
     return deltagere * Forventet_Hundrededele(rating, Ratinggennemsnit) - 50 * gange_selv;
 }
 
 struct Gruppens_Regler {
-    int runder;
-    Ratingliste ratings;
     int gange_selv;  // 0: game by game; 1 all-vs-all, 2 double all-vs-all average
     double hoejeste_score;
 };
 
-void Beregn_Spiller(Spiller& s, int halve_point, int partier, const Gruppens_Regler& regler)
+void Beregn_Spiller(Spiller& s, const Modstanderoversigt& o, int halve_point, int partier, const Gruppens_Regler& regler)
 {
     const int rating = s.Rating;
-    int forventet = 0;  // hundredths
-    std::int64_t sum = 0;
-    for (int k = 1; k <= regler.runder; ++k) {
-        const int m = s.Modstander[k];
-        if (!Er_Spiller(m) || Uden_Spil(Udfald_Af(s.Resultat[k]))) continue;
-        const int modstander = regler.ratings[static_cast<std::size_t>(m)];
-        sum += modstander;
-        forventet += Forventet_Hundrededele(rating, modstander);
-    }
-    if (regler.gange_selv > 0) forventet = Forventet_Mod_Gennemsnit(rating, sum, partier, regler.gange_selv);
+    int forventet = o.forventet;  // hundredths
+    if (regler.gange_selv > 0) forventet = Forventet_Mod_Gennemsnit(rating, o.ratingsum, partier, regler.gange_selv);
     forventet = Juster_Sidste_Ciffer(forventet);
 
     const int K = Koefficient(rating);
@@ -76,7 +67,7 @@ void Beregn_Spiller(Spiller& s, int halve_point, int partier, const Gruppens_Reg
     const std::int64_t bonus = std::max<std::int64_t>(0, point - (forventet + 150) - 50 * taerskeltrin);
 
     const std::int64_t samme_real = 100 * std::int64_t{rating} + K * (point - forventet + bonus);  // hundredths
-    auto ny_rating = Afrund_Broek(samme_real, 100);
+    auto ny_rating = Afrund_Broek<std::int64_t>(samme_real, 100);
     s.Tilvaekst = static_cast<std::int16_t>(ny_rating - rating);
 
     // the part of the change beyond a band boundary is rescaled to the new
@@ -84,7 +75,7 @@ void Beregn_Spiller(Spiller& s, int halve_point, int partier, const Gruppens_Reg
     const int K2 = Koefficient(static_cast<int>(ny_rating));
     if (K2 != K) {
         const int T = Baandgraense(std::max(K, K2));
-        ny_rating = Afrund_Broek(std::int64_t{T} * K + (ny_rating - T) * K2, K);
+        ny_rating = Afrund_Broek<std::int64_t>(std::int64_t{T} * K + (ny_rating - T) * K2, K);
     }
     ny_rating = std::max<std::int64_t>(ny_rating, 1000);
     // every player who shares the top score keeps at least his rating
@@ -102,18 +93,24 @@ Gruppens_Regler Regler_For(const Gruppe_Type& g)
         if (g.Turneringstype == "A") gange_selv = 1;
         if (g.Turneringstype == "D") gange_selv = 2;
     }
-    return {Runder_I_Brug(g), Ratings_Af(g), gange_selv, g.Hoejeste_Score.Vaerdi()};
+    return {gange_selv, g.Hoejeste_Score.Vaerdi()};
 }
 
 }  // namespace
 
-void Beregn_Ny_Rating(bool Egne_Resultater, Real48 Antaget_Resultat, Gruppe_Type& g)
+void Beregn_Ny_Rating(bool Egne_Resultater, Real48 Antaget_Resultat, Gruppe_Type& g, const Modstanderoversigter& o)
 {
     const Gruppens_Regler regler = Regler_For(g);
     const int antaget_halve = Dele_Af(Antaget_Resultat, Halve);
     for (int i = 1; i <= Spillere_I_Brug(g); ++i) {
         Spiller& s = g.Spillertabel[i];
-        if (Egne_Resultater) Beregn_Spiller(s, Dele_Af(s.Ratet_Resultat, Halve), s.Ratede_Partier, regler);
-        else Beregn_Spiller(s, antaget_halve, g.Antal_Partier, regler);
+        const Modstanderoversigt& egne = o[static_cast<std::size_t>(i)];
+        if (Egne_Resultater) Beregn_Spiller(s, egne, Dele_Af(s.Ratet_Resultat, Halve), s.Ratede_Partier, regler);
+        else Beregn_Spiller(s, egne, antaget_halve, g.Antal_Partier, regler);
     }
+}
+
+void Beregn_Ny_Rating(bool Egne_Resultater, Real48 Antaget_Resultat, Gruppe_Type& g)
+{
+    Beregn_Ny_Rating(Egne_Resultater, Antaget_Resultat, g, Gennemgaa_Modstandere(g, Til::Rating));
 }

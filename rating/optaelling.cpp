@@ -44,39 +44,60 @@ Pointsum Optael_Totalpoint(Spiller& s, int nummer, int runder, int& ikke_ratede)
     return {turnering, turnering - vundet_uden_spil};
 }
 
-// What one round adds to a player's count of individual results. Blanks and
-// forfeits also depend on the opponent, and are rare.
+// What one round adds to a player's count of individual results, by Udfald.
+// A blank against a player is a game whose result is not yet entered; against
+// no opponent, a withdrawal or a bye it is no game. Blanks and forfeits also
+// depend on the opponent.
 struct Bidrag {
-    int turneringshalve, ratede_halve, parti;
-    bool blank, uden_spil;
+    unsigned turneringshalve, ratede_halve, parti;
+    bool se_paa_modstander;
 };
 
-// By Udfald. A blank against a player is a game whose result is not yet
-// entered; against no opponent, a withdrawal or a bye it is no game.
 constexpr std::array<Bidrag, Antal_Udfald> Bidragstabel{{
-    {0, 0, 0, false, false},  // empty: no result
-    {2, 2, 1, false, false},  // "1"
-    {1, 1, 1, false, false},  // "½"
-    {0, 0, 1, false, false},  // "0"
-    {0, 0, 0, true, false},   // " "
-    {2, 0, 0, false, true},   // "+"
-    {0, 0, 0, false, true},   // "-"
-    {0, 0, 0, false, false},  // anything else
+    {0, 0, 0, false},  // empty: no result
+    {2, 2, 1, false},  // "1"
+    {1, 1, 1, false},  // "½"
+    {0, 0, 1, false},  // "0"
+    {0, 0, 0, true},   // " "
+    {2, 0, 0, true},   // "+"
+    {0, 0, 0, true},   // "-"
+    {0, 0, 0, false},  // anything else
 }};
+
+// The same by the result's character, the three counts packed a byte each
+// into one word, so that a round is one lookup and one addition (no count
+// reaches 256 in 22 rounds). The top byte marks the rounds that look at the
+// opponent, which are rare.
+constexpr std::uint32_t Se_Paa_Modstander = 1u << 24;
+
+constexpr std::array<std::uint32_t, 257> Byg_Pakket_Bidrag()
+{
+    std::array<std::uint32_t, 257> pakket{};
+    for (std::size_t tegn = 0; tegn < pakket.size(); ++tegn) {
+        const Bidrag& b = Bidragstabel[static_cast<std::size_t>(partier_detalje::Udfaldstabel[tegn])];
+        pakket[tegn] = b.turneringshalve | b.ratede_halve << 8 | b.parti << 16 | (b.se_paa_modstander ? Se_Paa_Modstander : 0);
+    }
+    return pakket;
+}
+constexpr auto Pakket_Bidrag = Byg_Pakket_Bidrag();
 
 Pointsum Optael_Enkeltresultater(Spiller& s, int nummer, int runder, int& ikke_ratede)
 {
-    int turneringshalve = 0;
-    int ratede_halve = 0;
+    std::uint32_t taellere = 0;
     int partier = 0;
     for (int k = 1; k <= runder; ++k) {
-        const Bidrag& b = Bidragstabel[static_cast<std::size_t>(Udfald_Af(s.Resultat[k]))];
-        turneringshalve += b.turneringshalve;
-        ratede_halve += b.ratede_halve;
-        partier += b.parti;
-        if (b.blank && Er_Spiller(s.Modstander[k])) ++partier;
-        if (b.uden_spil && s.Modstander[k] > nummer) ++ikke_ratede;
+        const std::uint32_t bidrag = Pakket_Bidrag[Tegnindeks(s.Resultat[k])];
+        taellere += bidrag;
+        if (!(bidrag & Se_Paa_Modstander)) [[likely]]
+            continue;
+        const int m = s.Modstander[k];
+        const Udfald u = Udfald_Af(s.Resultat[k]);
+        if (u == Udfald::Blank && Er_Spiller(m)) ++partier;
+        if (Uden_Spil(u) && m > nummer) ++ikke_ratede;
     }
+    const auto turneringshalve = static_cast<int>(taellere & 0xFF);
+    const auto ratede_halve = static_cast<int>(taellere >> 8 & 0xFF);
+    partier += static_cast<int>(taellere >> 16 & 0xFF);
     s.Turn_Resultat = Real48_Af_Dele(turneringshalve, Halve);
     s.Ratet_Resultat = Real48_Af_Dele(ratede_halve, Halve);
     s.Ratede_Partier = static_cast<std::uint8_t>(partier);
@@ -122,9 +143,10 @@ void Beregn_Gruppetal(Gruppe_Type& g)
         double hoejeste = 0.0;
         for (int i = 1; i <= Spillere_I_Brug(g); ++i) {
             const Real48& point = g.Spillertabel[i].Turn_Resultat;
-            if (point.Vaerdi() <= hoejeste) continue;
+            const double vaerdi = point.Vaerdi();
+            if (vaerdi <= hoejeste) continue;
             g.Hoejeste_Score = point;
-            hoejeste = point.Vaerdi();
+            hoejeste = vaerdi;
         }
     } else {
         g.Hoejeste_Score = 999.0;  // a score no player reaches

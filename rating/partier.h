@@ -33,6 +33,12 @@ inline bool Er_Spiller(int modstander) { return modstander >= 1 && modstander <=
 enum class Udfald : std::uint8_t { Intet, Gevinst, Remis, Tab, Blank, Vundet_Uden_Spil, Tabt_Uden_Spil, Ukendt };
 inline constexpr int Antal_Udfald = 8;
 
+// A result's character as an index 0..255, and 256 for the empty string.
+inline unsigned Tegnindeks(const Kort_Streng<1>& resultat)
+{
+    return resultat.tom() ? 256u : static_cast<unsigned char>(resultat.Tegn[0]);
+}
+
 namespace partier_detalje {
 // The outcome by the result's character; the last entry is the empty
 // string, which is no result at all and distinct from the blank " ".
@@ -54,10 +60,20 @@ inline constexpr auto Udfaldstabel = Byg_Udfaldstabel();
 
 // A table lookup rather than a chain of tests: results vary from game to
 // game, and the calculation reads every round of every player.
-inline Udfald Udfald_Af(const Kort_Streng<1>& resultat)
-{
-    const unsigned tegn = resultat.tom() ? 256u : static_cast<unsigned char>(resultat.Tegn[0]);
-    return partier_detalje::Udfaldstabel[tegn];
-}
+inline Udfald Udfald_Af(const Kort_Streng<1>& resultat) { return partier_detalje::Udfaldstabel[Tegnindeks(resultat)]; }
 
-inline bool Uden_Spil(Udfald u) { return u == Udfald::Vundet_Uden_Spil || u == Udfald::Tabt_Uden_Spil; }
+inline constexpr bool Uden_Spil(Udfald u) { return u == Udfald::Vundet_Uden_Spil || u == Udfald::Tabt_Uden_Spil; }
+
+namespace partier_detalje {
+constexpr std::array<bool, 257> Byg_Spillet_Tabel()
+{
+    std::array<bool, 257> tabel{};
+    for (std::size_t i = 0; i < tabel.size(); ++i) tabel[i] = !Uden_Spil(Udfaldstabel[i]);
+    return tabel;
+}
+inline constexpr auto Spillet_Tabel = Byg_Spillet_Tabel();
+}  // namespace partier_detalje
+
+// Anything but a forfeit, also a blank or no result: the game counts for the
+// expected score.
+inline bool Spillet(const Kort_Streng<1>& resultat) { return partier_detalje::Spillet_Tabel[Tegnindeks(resultat)]; }

@@ -233,6 +233,7 @@ public:
     void Luk_Beskedlinje() override { Luk_Vindue(); }
     void Vis_Fejl(int x, int y, Farvepar farve, std::string_view tekst) override
     {
+        Skjul_Markoer();
         Vis_Besked(x, y, farve.fg, farve.bg, tekst);
     }
 };

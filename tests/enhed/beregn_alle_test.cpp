@@ -5,9 +5,6 @@
 #include <cstring>
 #include <vector>
 
-#include "rating/kandidat.h"
-#include "rating/ny_rating.h"
-#include "rating/optaelling.h"
 #include "tests/enhed/testgruppe.h"
 
 namespace {
@@ -66,15 +63,7 @@ TEST(Beregn_Alle, RestoresEveryFieldAfterWhatIfRuns)
     for (auto& g : Grupper()) {
         Beregn_Alle(*g);
         const auto foer = Aftryk_Af(*g);
-        for (int halve = 0; halve <= 2 * g->Antal_Partier; ++halve) {
-            Beregn_Gruppetal(*g);
-            g->Hoejeste_Score = 999.0;
-            Beregn_Ny_Rating(false, Real48::Fra(halve / 2.0), *g);
-            Beregn_Kandidat(false, Real48::Fra(halve / 2.0), *g);
-        }
-        g->Min_Rating = 0;
-        g->Max_Rating = 999;
-        Beregn_Ny_Rating(false, Real48::Fra(1.5), *g);
+        testgruppe::Hvad_Hvis_Koersler(*g);
         EXPECT_FALSE(foer == Aftryk_Af(*g));
         Beregn_Alle(*g);
         EXPECT_TRUE(foer == Aftryk_Af(*g)) << g->Turneringstype.tekst() << g->Antal_Spillere;

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "group/gruppe.h"
+#include "rating/kandidat.h"
+#include "rating/ny_rating.h"
+#include "rating/optaelling.h"
 #include "tui/tegnsaet.h"
 
 namespace testgruppe {
@@ -136,6 +139,22 @@ inline std::unique_ptr<Gruppe_Type> Monrad(int spillere, int runder, unsigned fr
         }
     }
     return g;
+}
+
+// What the round table's rows and the Monrad last-round table's columns do
+// to the computed fields: what-if runs for the scores 0, trin / 2, ... up to
+// every game won, then one with the rating range rule off.
+inline void Hvad_Hvis_Koersler(Gruppe_Type& g, int trin = 1)
+{
+    for (int halve = 0; halve <= 2 * g.Antal_Partier; halve += trin) {
+        Beregn_Gruppetal(g);
+        g.Hoejeste_Score = 999.0;
+        Beregn_Ny_Rating(false, Real48::Fra(halve / 2.0), g);
+        Beregn_Kandidat(false, Real48::Fra(halve / 2.0), g);
+    }
+    g.Min_Rating = 0;
+    g.Max_Rating = 999;
+    Beregn_Ny_Rating(false, Real48::Fra(1.5), g);
 }
 
 }  // namespace testgruppe
