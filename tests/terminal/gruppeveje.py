@@ -205,6 +205,17 @@ def gem_og_slut(t):
     hovedmenu(t)
 
 
+def ratingliste_igennem(t):
+    """Group menu item 6 shown: answers each page until the group menu is back."""
+    while True:
+        skaerm = t.vent_til(lambda s: s[23][3:].startswith(MEDDELELSER[27]) or GRUPPEMENU in s[4], FRIST,
+                            "a page of the rating list or the group menu")
+        if GRUPPEMENU in skaerm[4]:
+            return
+        t.tast(KVITTERINGSTAST)
+        t.vent_til(lambda s: s[4:21] != skaerm[4:21], FRIST, "the next page of the rating list")
+
+
 def udskriv_til_disk(t, punkt, filnavn):
     """Print menu item punkt to the disk file filnavn; back in the print menu."""
     vent_menu(t, UDSKRIFTSMENU)

@@ -54,12 +54,13 @@ def udskriftspunkt(punkt):
 
 
 # road: (how the road starts, its steps); a step is (field, typed, message
-# or OK), ESC, or a menu item with the message that refuses it
+# or OK), ("tast", key, message), ESC, or a menu item with the message that
+# refuses it
 AFVISNINGER = {
     "names, and settings of an all-vs-all group": (navneformular, [
         ("gruppenavn", "findes", 9),
         ("type", "", 3), ("type", "X", 3), ("type", "a", OK),
-        ("antal", "2", 4), ("antal", "21", 4), ("antal", "20", OK),
+        ("antal", "2", 4), ("antal", "21", 4), ("tast", "Down", 4), ("tast", "Shift-Tab", 4), ("antal", "20", OK),
         ("resultattype", "X", 7), ("resultattype", "e", OK),
         ("korrektion", "X", 2), ESC]),
     "settings of a double all-vs-all group": (unavngivet, [
@@ -144,6 +145,10 @@ def gennemgaa(t, trin):
             t.tast(skridt[1])
         elif skridt[0] == "op":
             t.tast("Up")
+        elif skridt[0] == "tast":  # the refused value keeps the cursor on its field along any link
+            _, tast, nr = skridt
+            t.tast(tast)
+            gv.kvitter(t, nr)
         elif skridt[0] == "foerste_felt":
             t.vent_til(lambda s: t.markoer()[0] < 27, gv.FRIST, "the cursor back in the first player field")
         else:

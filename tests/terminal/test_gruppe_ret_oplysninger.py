@@ -36,6 +36,19 @@ def fuld_rundetabel(p, antal, runder):
 
 def test_alle_mod_alle_6_til_8(t):
     seks_spillere(t, "seks", 6)
+    # ESC in the form leaves the group as it was
+    indlaest = gv.laes(t, "SEKS.TUR")
+    gv.gruppepunkt(t, 1)
+    gv.udfyld(t, "antal", 8)
+    gv.vent_prompt(t, "resultattype")
+    t.tast("ESC")
+    gv.kvitter(t, 1)
+    gv.gruppepunkt(t, 8)
+    gv.gruppemenu(t)
+    gv.gruppepunkt(t, 6)  # the rating list: the group is in order again after the save
+    gv.ratingliste_igennem(t)
+    assert gv.laes(t, "SEKS.TUR") == indlaest
+
     gv.gruppepunkt(t, 1)
     gv.vent_paa(t, "Type .......: A", y=8)
     gv.udfyld(t, "antal", 8)

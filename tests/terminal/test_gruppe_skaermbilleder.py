@@ -179,15 +179,6 @@ def spiller_igennem(t, nr):
     gv.status(t)
 
 
-def ratingliste_igennem(t):
-    while True:
-        skaerm = t.vent_til(lambda s: gv.MEDDELELSER[27] in s[23] or gv.GRUPPEMENU in s[4], gv.FRIST,
-                            "a page of the rating list or the group menu")
-        if gv.GRUPPEMENU in skaerm[4]:
-            return
-        gv.kvitter(t, 27)
-
-
 # group menu item, what finishes it, the item highlighted afterwards
 MARKERING = [
     (1, lambda t: (gv.udfyld(t, "antal", gv.BEHOLD), gv.udfyld(t, "resultattype", gv.BEHOLD)), 1),
@@ -196,7 +187,7 @@ MARKERING = [
     (3, lambda t: spiller_igennem(t, 2), 3),
     (4, lambda t: (gv.ikke_ratet(t, 0), gv.status(t)), 6),
     (5, lambda t: gv.kvitter(t, 28), 5),
-    (6, ratingliste_igennem, 6),
+    (6, gv.ratingliste_igennem, 6),
     (7, lambda t: (gv.vent_menu(t, gv.UDSKRIFTSMENU), t.tast("5")), 6),
     (8, lambda t: gv.kvitter(t, 11), 8),
     (9, lambda t: (gv.vent_menu(t, gv.SLUTMENU), t.tast("4")), 9),
