@@ -6,6 +6,7 @@
 #include "app/gruppebehandling.h"
 #include "entry/runderesultater.h"
 #include "help/hjaelp.h"
+#include "reports/udskrift.h"
 #include "tui/tegnsaet.h"
 
 Menu Hovedmenu;
@@ -39,4 +40,5 @@ void Definer_Menuer()
                      "M-Hoved");
     Definer_Gruppemenuer();
     Definer_Resultatmenu();
+    Definer_Printvalgmenu();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "group/navngivning.h"
 
@@ -20,15 +21,32 @@ long long Potens_Af_Ti(int eksponent)
     return p;
 }
 
+std::string Fast_Komma(double tal, int decimaler)
+{
+    const int laengde = std::snprintf(nullptr, 0, "%.*f", decimaler, tal);
+    std::string tekst(static_cast<std::size_t>(laengde) + 1, '\0');
+    std::snprintf(tekst.data(), tekst.size(), "%.*f", decimaler, tal);
+    tekst.pop_back();
+    return tekst;
+}
+
 }  // namespace
+
+std::string Heltalsdel_Tekst(double tal)
+{
+    const double hel = std::trunc(tal);
+    return Fast_Komma(hel == 0.0 ? 0.0 : hel, 0);
+}
 
 std::string Heltal_Tekst(long long tal, int bredde) { return Hoejrestillet(std::to_string(tal), bredde); }
 
 std::string Real_Tekst(double tal, int bredde, int decimaler)
 {
-    // every value a report prints is a whole number of hundredths at most, so
-    // rounding to integer units first is exact and never prints "-0.00"
     const long long enhed = Potens_Af_Ti(decimaler);
+    // a value read from a damaged file may be far beyond any score
+    if (std::fabs(tal) * static_cast<double>(enhed) >= 1e15) return Hoejrestillet(Fast_Komma(tal, decimaler), bredde);
+    // every score is a whole number of hundredths at most, so rounding to
+    // integer units first is exact and never prints "-0.00"
     const long long enheder = std::llround(tal * static_cast<double>(enhed));
     const long long absolut = enheder < 0 ? -enheder : enheder;
     std::string tekst = enheder < 0 ? "-" : "";

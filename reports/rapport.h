@@ -39,6 +39,8 @@ std::string Heltal_Tekst(long long tal, int bredde = 0);
 // Fixed point with `decimaler` decimals, rounded with halves away from zero,
 // right-aligned in `bredde` characters.
 std::string Real_Tekst(double tal, int bredde, int decimaler);
+// The whole part, cut toward zero, as bare digits.
+std::string Heltalsdel_Tekst(double tal);
 // Blanks appended, then cut to the width.
 std::string Fyld(std::string_view tekst, std::size_t bredde);
 

@@ -20,9 +20,8 @@ std::string Venstrestillet_Antal(int antal)
 // Whole points and "½" for an odd half.
 std::string Halvpointtekst(double point)
 {
-    const double hel = std::trunc(point);
-    std::string tekst = Heltal_Tekst(static_cast<long long>(hel));
-    if (point != hel) tekst += "½"_cp;
+    std::string tekst = Heltalsdel_Tekst(point);
+    if (point != std::trunc(point)) tekst += "½"_cp;
     return tekst;
 }
 

@@ -2,11 +2,10 @@
 
 #include "app/farver.h"
 #include "app/meddelelser.h"
+#include "app/menuer.h"
 #include "app/ramme.h"
 #include "group/fil.h"
-#include "help/hjaelp.h"
 #include "reports/printer.h"
-#include "tui/menu.h"
 #include "tui/skaerm.h"
 #include "tui/tegnsaet.h"
 
@@ -20,47 +19,12 @@ constexpr std::int16_t Til_Disk = 2;
 
 Fil Rapportfil;
 
-void Printvalg_Hjaelp(Tast& tast, int)
-{
-    if (tast == Tast_F1) Vis_Hjaelp("Print-Valg");
-}
-
-Menu& Printvalgmenu()
-{
-    static Menu menu = [] {
-        Menu m;
-        Nulstil_Menu(m);
-        m.Titel = "V æ l g - direkte på printer"_cp;
-        m.Titel2 = "          eller til disk/diskette";
-        m.Punkt[0] = "   Udskriv direkte på printer"_cp;
-        m.Punkt[1] = "   Placer resultat på disk/diskette"_cp;
-        m.Antal = 2;
-        m.Kolonner = 1;
-        m.Valgstil = 1;
-        m.X = 0;
-        m.Y = 5;
-        m.Rammestil = 5;
-        m.Farver = Farveopsaetning.Farve_Menu;
-        m.Margen = 5;
-        m.Esc_Afslutter = true;
-        m.Krog = Printvalg_Hjaelp;
-        return m;
-    }();
-    return menu;
-}
-
-void Skriv_Arbejdstekst(int y, std::string_view tekst)
-{
-    const Farvepar f = Farveopsaetning.Farve_Tekst;
-    Skriv_Tekst(4, y, f.fg, f.bg, tekst);
-}
-
 void Vis_Diskbesked(std::string_view filnavn)
 {
-    Skriv_Arbejdstekst(6, "Der udfærdiges nu en liste for den indtastede gruppe."_cp);
-    Skriv_Arbejdstekst(8, "Listen placeres på disk/diskette, hvorfra den kan overføres til et tekst-"_cp);
-    Skriv_Arbejdstekst(9, "behandlingsprogram eller f. eks. udskrives med DOS-kommandoen PRINT      ");
-    Skriv_Arbejdstekst(12, std::string("Listen har fået navnet: "_cp) + std::string(filnavn));
+    Skriv_Arbejdstekst(4, 6, "Der udfærdiges nu en liste for den indtastede gruppe."_cp);
+    Skriv_Arbejdstekst(4, 8, "Listen placeres på disk/diskette, hvorfra den kan overføres til et tekst-"_cp);
+    Skriv_Arbejdstekst(4, 9, "behandlingsprogram eller f. eks. udskrives med DOS-kommandoen PRINT      ");
+    Skriv_Arbejdstekst(4, 12, std::string("Listen har fået navnet: "_cp) + std::string(filnavn));
     Vis_Meddelelse(27);
     Ryd_Felter();
 }
@@ -88,12 +52,21 @@ void Afbryd()
 
 }  // namespace
 
+Menu Printvalgmenu;
+
+void Definer_Printvalgmenu()
+{
+    Definer_Skalmenu(Printvalgmenu, "V æ l g - direkte på printer"_cp,
+                     {"   Udskriv direkte på printer"_cp, "   Placer resultat på disk/diskette"_cp}, "Print-Valg");
+    Printvalgmenu.Titel2 = "          eller til disk/diskette";
+}
+
 void Aabn_Udskrift()
 {
     Udskriftsvalg = Til_Printer;
     int punkt = Udskriftsvalg;
     int kode = 0;
-    Vis_Menu(Printvalgmenu(), true, punkt, kode);
+    Vis_Menu(Printvalgmenu, true, punkt, kode);
     if (kode == 1) {
         Afbryd();
         return;

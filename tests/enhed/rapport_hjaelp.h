@@ -11,20 +11,16 @@
 
 #include "group/gruppe.h"
 #include "reports/rapport.h"
+#include "tests/enhed/testgruppe.h"
 #include "tui/tegnsaet.h"
 
 namespace rapporttest {
 
+// A group named HOLD1 of the tournament "Påsketurnering Århus".
 inline std::unique_ptr<Gruppe_Type> Ny_Gruppe(std::string_view type, std::string_view resultattype,
                                               std::string_view korrektion, int spillere, int partier, int runder)
 {
-    auto g = std::make_unique<Gruppe_Type>();
-    g->Turneringstype = type;
-    g->Resultattype = resultattype;
-    g->Korrektion = korrektion;
-    g->Antal_Spillere = static_cast<std::int16_t>(spillere);
-    g->Antal_Partier = static_cast<std::uint8_t>(partier);
-    g->Antal_Runder = static_cast<std::uint8_t>(runder);
+    auto g = testgruppe::Ny(type, resultattype, spillere, partier, runder, korrektion);
     g->Gruppenavn = "HOLD1";
     g->Turneringsnavn = tegnsaet::Utf8_Til_Cp865("Påsketurnering Århus");
     return g;
@@ -41,37 +37,8 @@ inline Spiller& Ny_Spiller(Gruppe_Type& g, int nr, std::string_view navn, int ra
     return s;
 }
 
-inline std::string Modsat_Resultat(std::string_view r)
-{
-    if (r == "1") return "0";
-    if (r == "0") return "1";
-    if (r == "+") return "-";
-    if (r == "-") return "+";
-    return std::string(r);  // draw, blank and empty are the same for both
-}
-
-// One game: white's result given in UTF-8 ("1", "½", "0", "+", "-", " " or "").
-inline void Parti(Gruppe_Type& g, int runde, int hvid, int sort, std::string_view resultat)
-{
-    const std::string r = tegnsaet::Utf8_Til_Cp865(resultat);
-    Spiller& h = g.Spillertabel[hvid];
-    Spiller& s = g.Spillertabel[sort];
-    h.Modstander[runde] = static_cast<std::int16_t>(sort);
-    h.Farve[runde] = "H";
-    h.Resultat[runde] = r;
-    s.Modstander[runde] = static_cast<std::int16_t>(hvid);
-    s.Farve[runde] = "S";
-    s.Resultat[runde] = Modsat_Resultat(r);
-}
-
-// A round of one player only: no opponent, a bye or a withdrawal.
-inline void Enkeltrunde(Gruppe_Type& g, int runde, int spiller, int modstander, std::string_view resultat)
-{
-    Spiller& s = g.Spillertabel[spiller];
-    s.Modstander[runde] = static_cast<std::int16_t>(modstander);
-    s.Farve[runde] = " ";
-    s.Resultat[runde] = tegnsaet::Utf8_Til_Cp865(resultat);
-}
+using testgruppe::Parti;
+using testgruppe::Runde;
 
 inline Rapport Fast_Rapport()
 {

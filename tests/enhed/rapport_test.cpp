@@ -31,6 +31,12 @@ TEST(Talformat, IntegersAndRealsRightAlignedAndNeverCut)
         {Real_Tekst(0.125, 4, 2), "0.13"},  // halves away from zero
         {Real_Tekst(-0.125, 4, 2), "-0.13"},
         {Real_Tekst(1234.5, 4, 1), "1234.5"},
+        // a value from a damaged file is written in full, never wrapped
+        {Real_Tekst(1e20, 4, 1), "100000000000000000000.0"},
+        {Real_Tekst(-1e20, 4, 1), "-100000000000000000000.0"},
+        {Heltalsdel_Tekst(-998.5), "-998"},
+        {Heltalsdel_Tekst(-0.5), "0"},
+        {Heltalsdel_Tekst(1e20), "100000000000000000000"},
         {Fyld("Hansen", 9), "Hansen   "},
         {Fyld("Ove Kristoffersen", 3), "Ove"},
     };

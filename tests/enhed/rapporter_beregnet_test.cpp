@@ -101,45 +101,49 @@ TEST(Ratingliste_Beregnet, SinglePlayerListsTheOpponentsRatings)
     Sammenlign_Med_Golden(Ratingliste_Af(*g), "enkelt.RAT");
 }
 
-// A round where nobody has white shows only its label.
-TEST(Ratingtabel, FourPlayersSevenScoreRows)
+struct Tabeltilfaelde {
+    const char* golden;
+    std::string_view type;
+    int spillere, foerste_rating, trin;
+    void (*aendring)(Gruppe_Type&);
+};
+
+void Ingen_Aendring(Gruppe_Type&) {}
+
+// A round in which nobody has white shows only its label.
+void Ingen_Hvid_I_Runde_2(Gruppe_Type& g)
 {
-    auto g = Alle_Mod_Alle("A", 4, 1500, 25);
-    for (int nr = 1; nr <= 4; ++nr) g->Spillertabel[nr].Farve[2] = " ";
-    Beregn_Alle(*g);
-    Sammenlign_Med_Golden(Rapport_Af(*g, [](Rapport& r, Gruppe_Type& gr) { Skriv_Ratingtabel(r, gr); }),
-                          "alle4.TAB");
+    for (int nr = 1; nr <= g.Antal_Spillere; ++nr) g.Spillertabel[nr].Farve[2] = " ";
 }
 
-TEST(Ratingtabel, DoubleFourPlayersThirteenScoreRows)
+// Ten games a round never pass column 73; a last round in which every
+// player is marked white lists each game twice and wraps.
+void Alle_Hvide_I_Sidste_Runde(Gruppe_Type& g)
 {
-    auto g = Alle_Mod_Alle("D", 4, 1600, 50);
-    Sammenlign_Med_Golden(Rapport_Af(*g, [](Rapport& r, Gruppe_Type& gr) { Skriv_Ratingtabel(r, gr); }),
-                          "dobbelt4.TAB");
+    for (int nr = 1; nr <= g.Antal_Spillere; ++nr) g.Spillertabel[nr].Farve[g.Antal_Runder] = "H";
 }
 
-// Twelve strong players: one block of 79 characters, with candidate marks.
-TEST(Ratingtabel, TwelvePlayersInOneBlockWithTheCandidateNote)
+TEST(Ratingtabel, GoldenTables)
 {
-    auto g = Alle_Mod_Alle("A", 12, 2150, 20);
-    Sammenlign_Med_Golden(Rapport_Af(*g, [](Rapport& r, Gruppe_Type& gr) { Skriv_Ratingtabel(r, gr); }),
-                          "alle12.TAB");
-}
-
-// Thirteen weaker players: blocks 1-6 and 7-13, and no candidate note.
-TEST(Ratingtabel, ThirteenPlayersInTwoBlocksWithoutTheNote)
-{
-    auto g = Alle_Mod_Alle("A", 13, 1400, 20);
-    Sammenlign_Med_Golden(Rapport_Af(*g, [](Rapport& r, Gruppe_Type& gr) { Skriv_Ratingtabel(r, gr); }),
-                          "alle13.TAB");
-}
-
-// Ten games a round pass column 73; both blocks start on a new page.
-TEST(Ratingtabel, TwentyPlayersWrapThePairingsAndBreakBeforeEachBlock)
-{
-    auto g = Alle_Mod_Alle("A", 20, 1500, 20);
-    Sammenlign_Med_Golden(Rapport_Af(*g, [](Rapport& r, Gruppe_Type& gr) { Skriv_Ratingtabel(r, gr); }),
-                          "alle20.TAB");
+    const Tabeltilfaelde tilfaelde[] = {
+        // 4 players: seven score rows 0.0 to 3.0
+        {"alle4.TAB", "A", 4, 1500, 25, Ingen_Hvid_I_Runde_2},
+        // double, 4 players: 13 score rows 0.0 to 6.0
+        {"dobbelt4.TAB", "D", 4, 1600, 50, Ingen_Aendring},
+        // 12 strong players: one block of 79 characters with candidate marks
+        {"alle12.TAB", "A", 12, 2150, 20, Ingen_Aendring},
+        // 13 weaker players: blocks 1-6 and 7-13, no candidate note
+        {"alle13.TAB", "A", 13, 1400, 20, Ingen_Aendring},
+        // 20 players: the wrapped pairings, a page break before each block
+        {"alle20.TAB", "A", 20, 1500, 20, Alle_Hvide_I_Sidste_Runde},
+    };
+    for (const auto& t : tilfaelde) {
+        SCOPED_TRACE(t.golden);
+        auto g = Alle_Mod_Alle(t.type, t.spillere, t.foerste_rating, t.trin);
+        t.aendring(*g);
+        Sammenlign_Med_Golden(Rapport_Af(*g, [](Rapport& r, Gruppe_Type& gr) { Skriv_Ratingtabel(r, gr); }),
+                              t.golden);
+    }
 }
 
 // Eight strong players over seven rounds, paired as an all-vs-all; the
@@ -153,8 +157,8 @@ std::unique_ptr<Gruppe_Type> Monrad_Foer_Sidste_Runde()
     Spil_Runder(*g, 7);
     Parti(*g, 7, 1, g->Spillertabel[1].Modstander[7], "+");
     const int m2 = g->Spillertabel[2].Modstander[7];
-    Enkeltrunde(*g, 7, 2, 0, "");
-    Enkeltrunde(*g, 7, m2, 0, "");
+    Runde(*g, 2, 7, 0, "");
+    Runde(*g, m2, 7, 0, "");
     Beregn_Alle(*g);
     return g;
 }
@@ -201,23 +205,23 @@ std::unique_ptr<Gruppe_Type> Kortgruppe()
     for (int nr = 1; nr <= 6; ++nr) Ny_Spiller(*g, nr, Navne[nr - 1], ratinger[nr - 1]);
     Parti(*g, 1, 1, 2, "½");
     Parti(*g, 1, 3, 4, "+");
-    Enkeltrunde(*g, 1, 5, 99, "+");
-    Enkeltrunde(*g, 1, 6, 98, "-");
+    Runde(*g, 5, 1, 99, "+");
+    Runde(*g, 6, 1, 98, "-");
     Parti(*g, 2, 3, 1, "½");
-    Enkeltrunde(*g, 2, 2, 0, "");
+    Runde(*g, 2, 2, 0, "");
     Parti(*g, 2, 4, 5, "1");
-    Enkeltrunde(*g, 2, 6, 99, "+");
+    Runde(*g, 6, 2, 99, "+");
     Parti(*g, 3, 1, 4, "1");
     Parti(*g, 3, 2, 5, "1");
     Parti(*g, 3, 3, 6, "+");
-    Enkeltrunde(*g, 4, 1, 99, "+");
+    Runde(*g, 1, 4, 99, "+");
     Parti(*g, 4, 2, 3, " ");
     Parti(*g, 4, 4, 5, "½");
-    Enkeltrunde(*g, 4, 6, 98, "-");
+    Runde(*g, 6, 4, 98, "-");
     Parti(*g, 5, 5, 1, "1");
     Parti(*g, 5, 2, 3, "1");
-    Enkeltrunde(*g, 5, 4, 99, "+");
-    Enkeltrunde(*g, 5, 6, 0, "");
+    Runde(*g, 4, 5, 99, "+");
+    Runde(*g, 6, 5, 0, "");
     Parti(*g, 6, 1, 4, "");
     Parti(*g, 6, 2, 5, "0");
     Parti(*g, 6, 3, 6, "+");
