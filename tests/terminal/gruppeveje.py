@@ -175,15 +175,21 @@ def gruppemenu(t):
 MENU_VALGT = (15, 1)  # the highlighted item of a menu
 
 
-def markeret_gruppepunkt(t):
-    """The item of the group menu that is highlighted (None when none is)."""
-    gruppemenu(t)
+def markeret_menupunkt(t, titel):
+    """The number of the item the menu with this title highlights (None when
+    none is); the items stand in the rows below the title."""
+    skaerm = vent_menu(t, titel)
+    y = next(i for i, linje in enumerate(skaerm) if titel in linje)
     raekker = t.celler()
     for punkt in range(1, 10):
-        raekke = raekker[4 + punkt]
-        if any(c.farver == MENU_VALGT and c.tegn == str(punkt) for c in raekke):
+        if any(c.farver == MENU_VALGT and c.tegn == str(punkt) for c in raekker[y + punkt]):
             return punkt
     return None
+
+
+def markeret_gruppepunkt(t):
+    gruppemenu(t)
+    return markeret_menupunkt(t, GRUPPEMENU)
 
 
 def gruppepunkt(t, punkt):
@@ -403,6 +409,15 @@ def valgliste_navne(skaerm):
             if skaerm[y - 1][VALGLISTE_X - 1:VALGLISTE_X + 11].strip()]
 
 
+def markeret_i_valgliste(t):
+    """The name the pick list highlights (None when none is)."""
+    raekker = t.celler()
+    for y in range(VALGLISTE_Y, VALGLISTE_Y + VALGLISTE_LINJER):
+        if raekker[y - 1][VALGLISTE_X - 1].farver == (0, 7):
+            return "".join(c.tegn for c in raekker[y - 1][VALGLISTE_X - 1:VALGLISTE_X + 11]).rstrip()
+    return None
+
+
 def hent(t, filnavn):
     """Start menu "Find gruppe for opdatering": moves down the pick list to
     the file and chooses it; returns the names the list offered."""
@@ -412,8 +427,7 @@ def hent(t, filnavn):
     navne = valgliste_navne(skaerm)
     plads = navne.index(filnavn)
     t.tast(*["Down"] * plads)
-    y = VALGLISTE_Y + plads
-    t.vent_til(lambda s: t.celle(VALGLISTE_X, y).farver == (0, 7), FRIST, f"{filnavn} highlighted")
+    t.vent_til(lambda s: markeret_i_valgliste(t) == filnavn, FRIST, f"{filnavn} highlighted")
     t.tast("Enter")
     return navne
 

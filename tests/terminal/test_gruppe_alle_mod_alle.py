@@ -34,6 +34,9 @@ def test_alle_mod_alle_fire_spillere(t):
     ingen_gruppe = bytes(2 * 238)  # records of no group type
     with open(f"{t.mappe}/AAA.TUR", "wb") as f:
         f.write(ingen_gruppe)
+    for i in range(1, 13):  # enough to fill the pick list and more
+        with open(f"{t.mappe}/G{i:02}.TUR", "wb") as f:
+            f.write(ingen_gruppe)
     with open(f"{t.mappe}/zz.tur", "wb") as f:
         f.write(b"")
     with open(f"{t.mappe}/noter.txt", "wb") as f:
@@ -106,17 +109,27 @@ def test_alle_mod_alle_fire_spillere(t):
     gv.kvitter(t, 10)
     gv.hovedmenu(t)
     navne = gv.hent(t, "AAA.TUR")
-    assert navne == ["AAA.TUR", "BASIS-1.TUR", "zz.tur"], navne
+    assert navne == ["AAA.TUR", "BASIS-1.TUR"] + [f"G{i:02}.TUR" for i in range(1, 11)], navne
     gv.kvitter(t, 10)
     gv.hovedmenu(t)
     assert gv.laes(t, "AAA.TUR") == ingen_gruppe
+    # the last file, a page further down, any letter case: a file without records
+    gv.til_startmenu(t)
+    t.tast("2")
+    gv.vent_paa(t, gv.VALGLISTE)
+    t.tast("PgDn", "PgDn")
+    t.vent_til(lambda s: gv.markeret_i_valgliste(t) == "zz.tur", gv.FRIST, "zz.tur highlighted")
+    t.tast("Enter")
+    gv.kvitter(t, 10)
+    gv.hovedmenu(t)
+    assert gv.laes(t, "zz.tur") == b""
 
     gv.hent(t, "BASIS-1.TUR")
     assert gv.status(t) == efter, "the loaded group counts as the saved one did"
     gv.vent_hoved(t, "BASIS-1", navn)
     gv.gem_og_slut(t)
     assert gv.laes(t, "BASIS-1.TUR") == foerste, "loaded and saved again: the same bytes"
-    assert gv.filer(t) == ["AAA.TUR", "BASIS-1.TUR", "noter.txt", "zz.tur"]
+    assert gv.filer(t) == ["AAA.TUR", "BASIS-1.TUR"] + [f"G{i:02}.TUR" for i in range(1, 13)] + ["noter.txt", "zz.tur"]
 
 
 # Double all-vs-all of 3: one game a round, the second cycle with the

@@ -76,6 +76,7 @@ def test_slet_gruppe_med_rapporter(t):
     gv.gruppepunkt(t, 7)
     for punkt, fil in ((1, "HOLD1.RAT"), (2, "HOLD1.TAB"), (4, "HOLD1.RND")):
         gv.udskriv_til_disk(t, punkt, fil)
+        assert gv.markeret_menupunkt(t, gv.UDSKRIFTSMENU) == 1, "item 1 again after each report"
     t.tast("5")
     assert gv.filer(t) == sorted(ANDRE + ["HOLD1.RAT", "HOLD1.RND", "HOLD1.TAB", "HOLD1.TUR"])
     gv.slutmenu(t, 3)
@@ -122,11 +123,11 @@ def test_esc_et_niveau_tilbage(t):
     gv.kvitter(t, 1)
     assert gv.status(t)["registrerede"] == "  1.0"
     gv.gruppepunkt(t, 7)
-    gv.vent_menu(t, gv.UDSKRIFTSMENU)
+    assert gv.markeret_menupunkt(t, gv.UDSKRIFTSMENU) == 1
     t.tast("ESC")
     gv.kvitter(t, 1)
     gv.gruppepunkt(t, 9)
-    gv.vent_menu(t, gv.SLUTMENU)
+    assert gv.markeret_menupunkt(t, gv.SLUTMENU) == 1
     t.tast("Down", "Down", "ESC")
     gv.kvitter(t, 1)
     assert gv.markeret_gruppepunkt(t) == 9
