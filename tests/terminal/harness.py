@@ -163,13 +163,13 @@ class Terminal:
                 if TASTER[tast] == "Escape":
                     time.sleep(ESC_PAUSE)
             elif len(tast) == 1:
-                self._tmux("send-keys", "-t", "prog", "-l", tast)
+                self._tmux("send-keys", "-t", "prog", "-l", "--", tast)
             else:
                 self._tmux("send-keys", "-t", "prog", tast)
 
     def skriv(self, tekst):
         """Types a text literally (UTF-8 letters included)."""
-        self._tmux("send-keys", "-t", "prog", "-l", tekst)
+        self._tmux("send-keys", "-t", "prog", "-l", "--", tekst)
 
     # ---- the screen ----
 
