@@ -4,7 +4,7 @@ screen beneath, character and colour."""
 
 import time
 
-from harness import HJAELP_TITEL, Overspring, Scenarie, til_hovedmenu
+from harness import HJAELP_TITEL, Scenarie, til_hovedmenu
 import skaermbillede as sb
 
 MANGLER = "*****  Hjælpetekst mangler  *****"
@@ -14,9 +14,6 @@ def vis_og_forlad(t, *taster):
     til_hovedmenu(t)
     foer = sb.uden_ur_celler(t.celler())
     t.tast(*taster)
-    time.sleep(0.5)
-    if HJAELP_TITEL not in "".join(t.skaerm()):
-        raise Overspring("the help viewer is not there yet")
     skaerm = t.vent_paa(MANGLER)
     assert skaerm[4].startswith("┌") and skaerm[24].startswith("└"), "window from row 5 to row 25"
     assert t.celle(4, 11).farver == sb.BESKED, "the help window in the message colours"

@@ -10,7 +10,7 @@ import sys
 import tempfile
 import time
 
-from harness import Overspring, Scenarie, til_hovedmenu
+from harness import Scenarie, til_hovedmenu
 
 LOKALITET = "da_DK.UTF-8"
 
@@ -45,9 +45,7 @@ def test_danske_bogstaver(t):
 def test_decimalpunktum(t):
     til_hovedmenu(t)
     t.tast("2")
-    time.sleep(0.5)
-    if not any("Find forventet score for to spilleres" in l for l in t.skaerm()):
-        raise Overspring("the two-player screen is not there yet: no decimal number to look at")
+    t.vent_paa("Find forventet score for to spilleres")
     t.tast("ESC")
     skaerm = t.vent_paa("For fortsættelse - tryk på en vilkårlig tast")
     assert skaerm[9][9:13] == "0.50" and skaerm[9][16:20] == "0.50", skaerm[9]

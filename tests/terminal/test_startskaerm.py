@@ -5,7 +5,7 @@ remembers its choice."""
 import datetime
 import time
 
-from harness import Overspring, Scenarie, til_hovedmenu
+from harness import Scenarie, til_hovedmenu
 import skaermbillede as sb
 
 
@@ -52,17 +52,7 @@ def test_husket_valg(t):
     time.sleep(0.3)
     til_hovedmenu(t)
     assert sb.markeret_punkt(t) == 1, "item 3 leaves the remembered choice"
-    t.tast("2")
-    time.sleep(0.3)
-    if "Find forventet score for to spilleres" in "".join(t.skaerm()):
-        raise Overspring("the two-player screen is there; its own scenario checks the choice after it")
-    t.vent_til(lambda s: sb.markeret_punkt(t) == 2, 2.0, "item 2 highlighted")
-    t.tast("3")
-    time.sleep(0.3)
-    til_hovedmenu(t)
-    assert sb.markeret_punkt(t) == 2, "after item 3 the choice remembered before (2)"
-    t.tast("1")
-    t.vent_til(lambda s: sb.markeret_punkt(t) == 1, 2.0, "item 1 highlighted")
+
 
 
 Scenarie(test_rammen_og_hovedmenuen, test_farverne, test_uret_gaar, test_husket_valg).koer()
