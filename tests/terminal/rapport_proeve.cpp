@@ -11,12 +11,13 @@
 #include "group/rundetabel.h"
 #include "rating/beregn_alle.h"
 #include "reports/rapporter.h"
+#include "reports/udskrift.h"
 #include "tui/skaerm.h"
 #include "tui/tegnsaet.h"
 
 namespace {
 
-void Rapport(const std::string& tekst) { Skriv_Tekst(1, 1, 15, 0, tekst + std::string(80 - tekst.size(), ' ')); }
+void Vis_Tilstand(const std::string& tekst) { Skriv_Tekst(1, 1, 15, 0, tekst + std::string(80 - tekst.size(), ' ')); }
 
 // Twelve players of an all-vs-all group, every game played.
 void Byg_Gruppe()
@@ -61,12 +62,13 @@ int main(int argc, char** argv)
 {
     Saet_Udviklingskoefficienter();
     Definer_Farver();
+    Definer_Printvalgmenu();  // the program defines it at start-up with its other menus
     const Terminalsession session;
     Tegn_Ramme();
     Byg_Gruppe();
-    Rapport("KLAR");
+    Vis_Tilstand("KLAR");
     Koer(argc > 1 ? argv[1] : "");
-    Rapport("SLUT");
+    Vis_Tilstand("SLUT");
     Laes_Tast();
     return 0;
 }
