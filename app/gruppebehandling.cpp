@@ -12,7 +12,7 @@
 #include "group/gruppe.h"
 #include "group/gruppefil.h"
 #include "rating/beregn_alle.h"
-#include "reports/rapporter.h"
+#include "reports/skaerm/rapporter.h"
 #include "tui/tegnsaet.h"
 
 Menu Startmenu;

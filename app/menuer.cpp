@@ -6,7 +6,7 @@
 #include "app/gruppebehandling.h"
 #include "entry/runderesultater.h"
 #include "help/hjaelp.h"
-#include "reports/udskrift.h"
+#include "reports/skaerm/udskrift.h"
 #include "tui/tegnsaet.h"
 
 Menu Hovedmenu;

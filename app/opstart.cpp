@@ -9,7 +9,7 @@
 #include "group/gruppe.h"
 #include "group/koerselsfejl.h"
 #include "help/hjaelp.h"
-#include "rating/to_spillere.h"
+#include "rating/skaerm/to_spillere.h"
 #include "tui/skaerm.h"
 
 namespace {

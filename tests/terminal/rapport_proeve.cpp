@@ -10,14 +10,14 @@
 #include "group/gruppe.h"
 #include "group/rundetabel.h"
 #include "rating/beregn_alle.h"
-#include "reports/rapporter.h"
-#include "reports/udskrift.h"
+#include "reports/skaerm/rapporter.h"
+#include "reports/skaerm/udskrift.h"
 #include "tui/skaerm.h"
 #include "tui/tegnsaet.h"
 
 namespace {
 
-void Vis_Tilstand(const std::string& tekst) { Skriv_Tekst(1, 1, 15, 0, tekst + std::string(80 - tekst.size(), ' ')); }
+void Meld(const std::string& tekst) { Skriv_Tekst(1, 1, 15, 0, tekst + std::string(80 - tekst.size(), ' ')); }
 
 // Twelve players of an all-vs-all group, every game played.
 void Byg_Gruppe()
@@ -62,13 +62,13 @@ int main(int argc, char** argv)
 {
     Saet_Udviklingskoefficienter();
     Definer_Farver();
-    Definer_Printvalgmenu();  // the program defines it at start-up with its other menus
+    Definer_Printvalgmenu();
     const Terminalsession session;
     Tegn_Ramme();
     Byg_Gruppe();
-    Vis_Tilstand("KLAR");
+    Meld("KLAR");
     Koer(argc > 1 ? argv[1] : "");
-    Vis_Tilstand("SLUT");
+    Meld("SLUT");
     Laes_Tast();
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "reports/udskrift.h"
+#include "reports/skaerm/udskrift.h"
 
 #include "app/farver.h"
 #include "app/meddelelser.h"

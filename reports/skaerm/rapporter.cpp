@@ -1,4 +1,4 @@
-#include "reports/rapporter.h"
+#include "reports/skaerm/rapporter.h"
 
 #include "app/farver.h"
 #include "app/meddelelser.h"
@@ -8,7 +8,7 @@
 #include "reports/ratingtabel.h"
 #include "reports/rundekort.h"
 #include "reports/sidsterundetabel.h"
-#include "reports/udskrift.h"
+#include "reports/skaerm/udskrift.h"
 #include "tui/skaerm.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "rating/to_spillere.h"
+#include "rating/skaerm/to_spillere.h"
 
 #include <cmath>
 #include <string>
