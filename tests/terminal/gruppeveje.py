@@ -81,6 +81,8 @@ PROMPT = {
     "sort_resultat": "Result sort - 1, ½, 0, + eller - Remis (½) kan inddateres som 5",
     "parti_spiller": "Modstandernummer",
     "parti_resultat": 'Resultat, vundet "+" og tabt "-" og parti afviklet normalt "*"',
+    "spiller1_rating": "1. spillers rating",
+    "spiller2_rating": "2. spillers rating",
 }
 
 BEHOLD = None  # a value for a field that is to keep what it holds
@@ -212,25 +214,46 @@ def gem_og_slut(t):
 
 
 def ratingliste_igennem(t):
-    """Group menu item 6 shown: answers each page until the group menu is back."""
+    """Group menu item 6 shown: answers each page until the group menu is
+    back; returns the pages as they showed with message 27."""
+    sider = []
     while True:
         skaerm = t.vent_til(lambda s: s[23][3:].startswith(MEDDELELSER[27]) or GRUPPEMENU in s[4], FRIST,
                             "a page of the rating list or the group menu")
         if GRUPPEMENU in skaerm[4]:
-            return
+            return sider
+        sider.append(skaerm)
         t.tast(KVITTERINGSTAST)
         t.vent_til(lambda s: s[4:21] != skaerm[4:21], FRIST, "the next page of the rating list")
 
 
 def udskriv_til_disk(t, punkt, filnavn):
-    """Print menu item punkt to the disk file filnavn; back in the print menu."""
+    """Print menu item punkt to the disk file filnavn; back in the print
+    menu. Returns the screen of the notice that names the file."""
     vent_menu(t, UDSKRIFTSMENU)
     t.tast(str(punkt))
     vent_menu(t, PRINTVALGMENU)
     t.tast("2")
     vent_paa(t, "Listen har fået navnet: " + filnavn, y=12)
-    kvitter(t, 27)
+    skaerm = kvitter(t, 27)
+    udskriftsmenu_igen(t)
+    return skaerm
+
+
+def udskriv_til_printer(t, punkt):
+    """Print menu item punkt to the printer, the item the destination menu
+    highlights; back in the print menu (a printer shows no notice)."""
     vent_menu(t, UDSKRIFTSMENU)
+    t.tast(str(punkt))
+    vent_menu(t, PRINTVALGMENU)
+    t.tast("Enter")
+    udskriftsmenu_igen(t)
+
+
+def udskriftsmenu_igen(t):
+    """Waits until the print menu stands alone again, the destination menu gone."""
+    return t.vent_til(lambda s: UDSKRIFTSMENU in s[4] and not any(PRINTVALGMENU in l for l in s), FRIST,
+                      "the print menu again")
 
 
 # ---- creating a group ----
@@ -563,13 +586,14 @@ def gruppefil(type, resultattype, partier, runder, korrektion, spillerposter, tu
     return bytes(ud + sidste)
 
 
-MODRESULTAT = {"1": "0", "0": "1", "½": "½", "+": "-", "-": "+", " ": " "}
+MODRESULTAT = {"1": "0", "0": "1", "½": "½", "+": "-", "-": "+", " ": " ", "": ""}
 
 
 def spil_pr_spiller(antal, runder):
     """Per player, the (opponent, result, colour) of each round, from the
     games of each round: (white, black, white's result), where black 98 or
-    99 is a withdrawal or a bye of white."""
+    99 is a withdrawal or a bye of white and an empty result a game paired
+    but not yet played."""
     spil = {nr: {} for nr in range(1, antal + 1)}
     for k, partier in runder.items():
         for hvid, sort, resultat in partier:

@@ -410,6 +410,25 @@ def til_hovedmenu(t, frist=5.0):
     return t.rolig()
 
 
+def lyt_efter_klokken(t):
+    """Has the terminal note every bell the program rings; returns a test
+    ringet(frist) of whether it has rung since the last test, which looks at
+    least once and waits up to frist seconds for a bell."""
+    sti = os.path.join(t.tmp, "klokke")
+    t._tmux("set-hook", "-g", "alert-bell", f'run-shell "echo >> {sti}"')
+
+    def ringet(frist=1.0):
+        slut = time.monotonic() + frist
+        while True:
+            if os.path.exists(sti):
+                os.remove(sti)
+                return True
+            if time.monotonic() >= slut:
+                return False
+            time.sleep(0.05)
+    return ringet
+
+
 class Overspring(Exception):
     """Raised by a scenario for a check that cannot run yet."""
 

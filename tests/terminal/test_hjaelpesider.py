@@ -12,7 +12,7 @@ import sys
 import tempfile
 import time
 
-from harness import HJAELP_TITEL, Scenarie, Terminal, til_hovedmenu
+from harness import HJAELP_TITEL, Scenarie, Terminal, lyt_efter_klokken, til_hovedmenu
 import skaermbillede as sb
 
 PROGRAM = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else ""
@@ -114,23 +114,6 @@ def test_forordet_bladres(t):
     t.tast("End")
     t.vent_til(lambda s: HJAELP_TITEL not in "".join(s), 2.0, "the help window to close")
     assert "U d v æ l g" in "".join(t.rolig())
-
-
-def lyt_efter_klokken(t):
-    """Has the terminal note every bell the program rings; returns a test of
-    whether it has rung since the last test."""
-    sti = os.path.join(t.tmp, "klokke")
-    t._tmux("set-hook", "-g", "alert-bell", f'run-shell "echo >> {sti}"')
-
-    def ringet(frist=1.0):
-        slut = time.monotonic() + frist
-        while time.monotonic() < slut:
-            if os.path.exists(sti):
-                os.remove(sti)
-                return True
-            time.sleep(0.05)
-        return False
-    return ringet
 
 
 def test_f1_i_menu_og_formular(t):
