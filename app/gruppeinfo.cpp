@@ -27,14 +27,14 @@ void Skriv_Indstillingsskaerm(bool ny)
     Skriv_Arbejdstekst(10, 16, "Korrektion .:");
 }
 
-// Enters players fra..til one by one; false when ESC stopped the entry.
+// Enters players fra..til one by one; false when ESC in any of a player's
+// forms (data, opponent numbers, opponent ratings) stopped the entry.
 bool Indtast_Spillere(int fra, int til)
 {
     for (int i = fra; i <= til; ++i) {
         Gruppe.Aktuel_Spiller = Gruppe.Spillertabel[i];
         int nummer = i;
-        Inddater_Spiller(nummer);
-        if (Esc_Trykket[Tabel_Spiller]) return false;
+        if (Inddater_Spiller(nummer)) return false;
     }
     return true;
 }

@@ -87,7 +87,7 @@ void Kontroller_Turneringsresultat(int& felt, int& visning)
 
 }  // namespace
 
-void Inddater_Spiller(int& nummer)
+bool Inddater_Spiller(int& nummer)
 {
     Skriv_Spillerskaerm();
     const bool valgt = nummer != 0;
@@ -99,6 +99,7 @@ void Inddater_Spiller(int& nummer)
                            (type != "E" || Koer_Tabel(Tabel_Modstanderratings));
     if (alle_trin) Gruppe.Spillertabel[nummer] = Gruppe.Aktuel_Spiller;
     Ryd_Felter();
+    return !alle_trin;
 }
 
 void Kontrol_Spiller(int& felt, int& visning)

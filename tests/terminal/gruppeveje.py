@@ -218,10 +218,14 @@ def ratingliste_igennem(t):
     back; returns the pages as they showed with message 27."""
     sider = []
     while True:
-        skaerm = t.vent_til(lambda s: s[23][3:].startswith(MEDDELELSER[27]) or GRUPPEMENU in s[4], FRIST,
-                            "a page of the rating list or the group menu")
+        t.vent_til(lambda s: s[23][3:].startswith(MEDDELELSER[27]) or GRUPPEMENU in s[4], FRIST,
+                   "a page of the rating list or the group menu")
+        # a page reaches the terminal in pieces: read it once it stands still
+        skaerm = t.rolig()
         if GRUPPEMENU in skaerm[4]:
             return sider
+        if not skaerm[23][3:].startswith(MEDDELELSER[27]):
+            continue
         sider.append(skaerm)
         t.tast(KVITTERINGSTAST)
         t.vent_til(lambda s: s[4:21] != skaerm[4:21], FRIST, "the next page of the rating list")
