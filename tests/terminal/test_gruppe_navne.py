@@ -83,4 +83,22 @@ def test_esc_i_navneformularen(t):
     assert gv.filer(t) == ["ESC3.TUR"]
 
 
-Scenarie(test_navnet_findes, test_usikre_navne, test_esc_i_navneformularen).koer()
+def test_aa_i_navnene(t):
+    """Å is a letter of code page 865 (143), never the Shift-Tab key of the
+    same number: typed into the text fields it stays Å, on the screen and in
+    the group file."""
+    spillerliste = [dict(navn="ÅSE ØSTERGÅRD", rating=1500, point="1"),
+                    dict(navn="åge å", rating=1600, point="1"),
+                    dict(navn="c", rating=1700, point="1")]
+    gv.ny_gruppe(t, "aa", "ålborg åben", dict(type="A", antal=3, resultattype="T"), spillerliste)
+    gv.status(t)
+    gv.gruppemenu(t)
+    gv.vent_hoved(t, "AA", "Ålborg Åben")
+    gv.gem_og_slut(t)
+    poster = gv.poster(gv.laes(t, "AA.TUR"))
+    assert poster[1].navn == "Åse Østergård" and poster[2].navn == "Åge Å", (poster[1], poster[2])
+    assert b"\x8f" + "se".encode("cp865") in gv.laes(t, "AA.TUR")
+    assert poster[4].navn == "Ålborg Åben", "the name record carries the tournament name"
+
+
+Scenarie(test_navnet_findes, test_usikre_navne, test_esc_i_navneformularen, test_aa_i_navnene).koer()
