@@ -1,6 +1,5 @@
 #include "app/gruppeinfo.h"
 
-#include <cstdio>
 #include <string>
 
 #include "app/farver.h"
@@ -12,6 +11,7 @@
 #include "group/gruppe.h"
 #include "group/gruppeaendring.h"
 #include "rating/beregn_alle.h"
+#include "reports/rapport.h"
 #include "tui/skaerm.h"
 #include "tui/tegnsaet.h"
 
@@ -57,20 +57,6 @@ void Gendan(const Indstillinger& i)
     Gruppe.Korrektion = i.Korrektion;
     Gruppe.Antal_Spillere = i.Antal_Spillere;
     Gruppe.Antal_Partier = i.Antal_Partier;
-}
-
-std::string Tal(int vaerdi, int bredde)
-{
-    char tekst[16];
-    std::snprintf(tekst, sizeof tekst, "%*d", bredde, vaerdi);
-    return tekst;
-}
-
-std::string Point(double vaerdi)
-{
-    char tekst[24];
-    std::snprintf(tekst, sizeof tekst, "%5.1f", vaerdi);
-    return tekst;
 }
 
 std::string Typetekst()
@@ -139,12 +125,12 @@ void Vis_Gruppestatus()
     Skriv_Arbejdstekst(12, 8, "Gruppestatus:");
     Skriv_Arbejdstekst(15, 10, "Turneringstype ....: " + Typetekst());
     Skriv_Arbejdstekst(15, 11, "Resultattype.. ....: " + Resultattypetekst());
-    Skriv_Arbejdstekst(15, 12, "Antal deltagere....: " + Tal(Gruppe.Antal_Spillere, 3));
-    Skriv_Arbejdstekst(15, 13, "Runder ............: " + Tal(Gruppe.Antal_Runder, 3));
-    Skriv_Arbejdstekst(15, 14, "Mulige point ......: " + Tal(Gruppe.Mulige_Point, 3));
-    Skriv_Arbejdstekst(15, 15, "Registrerede points: " + Point(Gruppe.Registrerede_Points));
-    Skriv_Arbejdstekst(15, 16, "Ikke ratede partier: " + Tal(Gruppe.Ikke_Ratede_Partier, 3));
-    Skriv_Arbejdstekst(15, 17, "Ratede points .....: " + Point(Gruppe.Ratede_Points));
+    Skriv_Arbejdstekst(15, 12, "Antal deltagere....: " + Heltal_Tekst(Gruppe.Antal_Spillere, 3));
+    Skriv_Arbejdstekst(15, 13, "Runder ............: " + Heltal_Tekst(Gruppe.Antal_Runder, 3));
+    Skriv_Arbejdstekst(15, 14, "Mulige point ......: " + Heltal_Tekst(Gruppe.Mulige_Point, 3));
+    Skriv_Arbejdstekst(15, 15, "Registrerede points: " + Real_Tekst(Gruppe.Registrerede_Points, 5, 1));
+    Skriv_Arbejdstekst(15, 16, "Ikke ratede partier: " + Heltal_Tekst(Gruppe.Ikke_Ratede_Partier, 3));
+    Skriv_Arbejdstekst(15, 17, "Ratede points .....: " + Real_Tekst(Gruppe.Ratede_Points, 5, 1));
     Vis_Meddelelse(27);
     Ryd_Felter();
 }

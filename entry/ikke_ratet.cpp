@@ -7,17 +7,12 @@
 #include "app/ramme.h"
 #include "entry/formularer.h"
 #include "entry/formularhjaelp.h"
+#include "reports/rapport.h"
 #include "tui/formular.h"
 #include "tui/skaerm.h"
 #include "tui/tegnsaet.h"
 
 namespace {
-
-std::string To_Pladser(int tal)
-{
-    std::string t = std::to_string(tal);
-    return t.size() < 2 ? " " + t : t;
-}
 
 bool Markeret(const Kort_Streng<1>& resultat) { return !resultat.tom() && resultat != " "; }
 
@@ -32,7 +27,7 @@ void Vis_Registrerede_Partier()
         for (int k = 1; k <= Gruppe.Antal_Runder; ++k) {
             const int m = s.Modstander[k];
             if (!Markeret(s.Resultat[k]) || m <= j) continue;
-            Skriv_Arbejdstekst(x, y, To_Pladser(j) + "/" + std::string(s.Resultat[k].tekst()) + " " + To_Pladser(m));
+            Skriv_Arbejdstekst(x, y, Heltal_Tekst(j, 2) + "/" + std::string(s.Resultat[k].tekst()) + " " + Heltal_Tekst(m, 2));
             if (m < 97) Skriv_Arbejdstekst(x + 7, y, "/" + std::string(Gruppe.Spillertabel[m].Resultat[k].tekst()));
             if (++y > 20) {
                 y = 12;

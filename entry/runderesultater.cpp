@@ -1,12 +1,12 @@
 #include "entry/runderesultater.h"
 
-#include <algorithm>
 #include <string>
 
 #include "app/farver.h"
 #include "app/ramme.h"
 #include "entry/formularer.h"
 #include "entry/formularhjaelp.h"
+#include "reports/rapport.h"
 #include "app/menuer.h"
 #include "tui/formular.h"
 #include "tui/skaerm.h"
@@ -22,11 +22,7 @@ inline constexpr int Oversidder = 99;
 void Fjern_Tidligere_Modstander(int spiller, int k, Gruppe_Type& g)
 {
     const int o = g.Spillertabel[spiller].Modstander[k];
-    if (o == 0) return;
-    Spiller& tidligere = g.Spillertabel[o];
-    tidligere.Modstander[k] = 0;
-    tidligere.Resultat[k] = " ";
-    tidligere.Farve[k] = " ";
+    if (o != 0) Ryd_Runde(g.Spillertabel[o], k);
 }
 
 void Saet_Runde(Spiller& s, int k, int modstander, std::string_view resultat, std::string_view farve)
@@ -38,30 +34,12 @@ void Saet_Runde(Spiller& s, int k, int modstander, std::string_view resultat, st
 
 bool Monrad() { return Gruppe.Turneringstype == "M"; }
 
-std::string Hoejrestillet(int tal, std::size_t bredde)
-{
-    std::string t = std::to_string(tal);
-    return t.size() < bredde ? std::string(bredde - t.size(), ' ') + t : t;
-}
-
-std::string Venstrestillet(int tal, std::size_t bredde)
-{
-    std::string t = std::to_string(tal);
-    return t.size() < bredde ? t + std::string(bredde - t.size(), ' ') : t;
-}
-
-std::string Udfyldt(std::string_view tekst, std::size_t bredde)
-{
-    std::string t(tekst.substr(0, std::min(tekst.size(), bredde)));
-    return t + std::string(bredde - t.size(), ' ');
-}
-
 // A player's name beside the number field, the rating beside the result.
 void Vis_Spiller(int nummer, int raekke)
 {
     const Spiller& s = Gruppe.Spillertabel[nummer];
-    Skriv_Arbejdstekst(23, raekke, Udfyldt(s.Navn.tekst(), 40));
-    Skriv_Arbejdstekst(23, raekke + 1, Hoejrestillet(s.Rating, 4));
+    Skriv_Arbejdstekst(23, raekke, Fyld(s.Navn.tekst(), 40));
+    Skriv_Arbejdstekst(23, raekke + 1, Heltal_Tekst(s.Rating, 4));
 }
 
 void Vis_Hvid() { Vis_Spiller(Hvid_Nummer, 8); }
@@ -87,7 +65,7 @@ void Vis_Rundens_Resultater()
         const Spiller& s = Gruppe.Spillertabel[j];
         if (s.Farve[k] != "H") continue;
         const int o = s.Modstander[k];
-        Skriv_Arbejdstekst(x, y, Hoejrestillet(j, 2) + "-" + Venstrestillet(o, 2) + " " + std::string(s.Resultat[k].tekst()));
+        Skriv_Arbejdstekst(x, y, Heltal_Tekst(j, 2) + "-" + Fyld(std::to_string(o), 2) + " " + std::string(s.Resultat[k].tekst()));
         if (o >= 1 && o < Udgaar) Skriv_Arbejdstekst(x + 7, y, "-" + std::string(Gruppe.Spillertabel[o].Resultat[k].tekst()));
         if (++y > 20) {
             y = 15;

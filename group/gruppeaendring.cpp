@@ -17,20 +17,13 @@ void Saet_Enkeltspillers_Modstandere(Gruppe_Type& g)
     for (int k = 1; k <= g.Antal_Partier; ++k) g.Spillertabel[1].Modstander[k] = static_cast<std::int16_t>(k + 1);
 }
 
-void Fjern_Runde(Spiller& s, int k)
-{
-    s.Modstander[k] = 0;
-    s.Resultat[k] = " ";
-    s.Farve[k] = " ";
-}
-
 // Fewer Monrad players: pairings with the players who left, and every bye
 // and withdrawal, are removed.
 void Fjern_Parringer_Over(int n, Gruppe_Type& g)
 {
     for (int i = 1; i <= n; ++i)
         for (int k = 1; k <= g.Antal_Runder; ++k)
-            if (g.Spillertabel[i].Modstander[k] > n) Fjern_Runde(g.Spillertabel[i], k);
+            if (g.Spillertabel[i].Modstander[k] > n) Ryd_Runde(g.Spillertabel[i], k);
 }
 
 void Nulstil_Resultater(int n, bool ogsaa_runder, Gruppe_Type& g)

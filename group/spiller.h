@@ -91,3 +91,11 @@ void For_Hver_Streng(Post& s, F&& f)
 
 // Clearing a record sets all 238 bytes to zero: strings empty, numbers 0.
 inline void Ryd_Spiller(Spiller& s) { s = Spiller{}; }
+
+// Round k without a game: no opponent, result and colour blank.
+inline void Ryd_Runde(Spiller& s, int k)
+{
+    s.Modstander[k] = 0;
+    s.Resultat[k] = " ";
+    s.Farve[k] = " ";
+}

@@ -1,10 +1,9 @@
 // The clock and date texts of the header, and upper case in code page 865.
-#include <array>
 #include <cstdio>
 #include <ctime>
-#include <utility>
 
 #include "tui/skaerm.h"
+#include "tui/tegnsaet.h"
 
 namespace {
 
@@ -14,25 +13,6 @@ std::tm Nu()
     std::tm tid{};
     localtime_r(&t, &tid);
     return tid;
-}
-
-// The lower-case letters of code page 865 beyond ASCII that have an upper case.
-constexpr std::array<std::pair<unsigned char, unsigned char>, 6> Danske_Bogstaver{{
-    {0x91, 0x92},  // æ Æ
-    {0x9B, 0x9D},  // ø Ø
-    {0x86, 0x8F},  // å Å
-    {0x84, 0x8E},  // ä Ä
-    {0x94, 0x99},  // ö Ö
-    {0x81, 0x9A},  // ü Ü
-}};
-
-char Stort(char c)
-{
-    const auto u = static_cast<unsigned char>(c);
-    if (u >= 'a' && u <= 'z') return static_cast<char>(u - 'a' + 'A');
-    for (const auto& [lille, stort] : Danske_Bogstaver)
-        if (u == lille) return static_cast<char>(stort);
-    return c;
 }
 
 }  // namespace
@@ -57,6 +37,6 @@ std::string Dato_Tekst() { return Dato_Tekst(Nu()); }
 std::string Store_Bogstaver(std::string_view tekst)
 {
     std::string ud(tekst);
-    for (char& c : ud) c = Stort(c);
+    for (char& c : ud) c = tegnsaet::Stort_Bogstav(c);
     return ud;
 }

@@ -1,6 +1,5 @@
 #include "reports/skaerm/rapporter.h"
 
-#include "app/farver.h"
 #include "app/meddelelser.h"
 #include "app/ramme.h"
 #include "rating/placering.h"
@@ -9,7 +8,6 @@
 #include "reports/rundekort.h"
 #include "reports/sidsterundetabel.h"
 #include "reports/skaerm/udskrift.h"
-#include "tui/skaerm.h"
 
 namespace {
 
@@ -34,9 +32,8 @@ void Vis_Ratingliste()
 {
     Ryd_Felter();
     Beregn_Placering();
-    const Farvepar f = Farveopsaetning.Farve_Tekst;
     for (const Skaermside& side : Ratingliste_Skaermsider()) {
-        for (const Skaermtekst& t : side) Skriv_Tekst(t.x, t.y, f.fg, f.bg, t.tekst);
+        for (const Skaermtekst& t : side) Skriv_Arbejdstekst(t.x, t.y, t.tekst);
         Vis_Meddelelse(27);
         Ryd_Felter();
     }
