@@ -11,9 +11,9 @@
 #include "entry/spiller.h"
 #include "group/gruppe.h"
 #include "group/gruppefil.h"
+#include "group/tekst.h"
 #include "rating/beregn_alle.h"
 #include "reports/skaerm/rapporter.h"
-#include "tui/tegnsaet.h"
 
 Menu Startmenu;
 Menu Gruppemenu;

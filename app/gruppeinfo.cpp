@@ -10,10 +10,9 @@
 #include "entry/spiller.h"
 #include "group/gruppe.h"
 #include "group/gruppeaendring.h"
+#include "group/tekst.h"
 #include "rating/beregn_alle.h"
-#include "reports/rapport.h"
 #include "tui/skaerm.h"
-#include "tui/tegnsaet.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "group/gruppe.h"
 #include "group/gruppefil.h"
 #include "group/navngivning.h"
+#include "group/tekst.h"
 #include "tui/skaerm.h"
-#include "tui/tegnsaet.h"
 #include "tui/vaelg_fil.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "app/farver.h"
+#include "group/tekst.h"
 #include "tui/skaerm.h"
-#include "tui/tegnsaet.h"
 
 namespace {
 

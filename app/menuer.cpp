@@ -5,9 +5,9 @@
 #include "app/farver.h"
 #include "app/gruppebehandling.h"
 #include "entry/runderesultater.h"
+#include "group/tekst.h"
 #include "help/hjaelp.h"
 #include "reports/skaerm/udskrift.h"
-#include "tui/tegnsaet.h"
 
 Menu Hovedmenu;
 

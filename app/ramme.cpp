@@ -5,20 +5,12 @@
 
 #include "app/farver.h"
 #include "group/gruppe.h"
+#include "group/tekst.h"
 #include "tui/skaerm.h"
-#include "tui/tegnsaet.h"
 
 namespace {
 
 constexpr char Dobbelt_Vandret = '\xCD';  // ═
-
-// The first n characters, filled up with blanks to n.
-std::string Fyldt(std::string_view tekst, std::size_t n)
-{
-    std::string ud(tekst.substr(0, n));
-    ud.resize(n, ' ');
-    return ud;
-}
 
 void I_Rammefarve(int x, int y, std::string_view tekst)
 {
@@ -48,10 +40,10 @@ void Tegn_Ramme()
 
 void Vis_Hoved()
 {
-    I_Rammefarve(3, 2, Fyldt(Gruppe.Gruppenavn.tekst(), 8));
+    I_Rammefarve(3, 2, Fyld(Gruppe.Gruppenavn.tekst(), 8));
     I_Rammefarve(69, 2, Dato_Tekst());
-    I_Rammefarve(3, 3, Fyldt(Gruppe.Turneringsnavn.tekst(), 36));
-    I_Rammefarve(69, 3, Fyldt(Klokke_Tekst(), 8));
+    I_Rammefarve(3, 3, Fyld(Gruppe.Turneringsnavn.tekst(), 36));
+    I_Rammefarve(69, 3, Fyld(Klokke_Tekst(), 8));
 }
 
 void Ryd_Felter()

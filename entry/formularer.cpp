@@ -13,9 +13,9 @@
 #include "entry/spiller.h"
 #include "entry/to_ratings.h"
 #include "group/gruppe.h"
+#include "group/tekst.h"
 #include "help/hjaelp.h"
 #include "tui/formular.h"
-#include "tui/tegnsaet.h"
 
 std::array<bool, 10> Esc_Trykket{};
 

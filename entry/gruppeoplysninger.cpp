@@ -5,6 +5,7 @@
 #include "entry/spiller.h"
 #include "group/gruppe.h"
 #include "group/navngivning.h"
+#include "group/tekst.h"
 #include "tui/formular.h"
 #include "tui/skaerm.h"
 

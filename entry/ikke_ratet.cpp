@@ -7,10 +7,9 @@
 #include "app/ramme.h"
 #include "entry/formularer.h"
 #include "entry/formularhjaelp.h"
-#include "reports/rapport.h"
+#include "group/tekst.h"
 #include "tui/formular.h"
 #include "tui/skaerm.h"
-#include "tui/tegnsaet.h"
 
 namespace {
 

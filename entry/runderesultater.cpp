@@ -3,14 +3,13 @@
 #include <string>
 
 #include "app/farver.h"
+#include "app/menuer.h"
 #include "app/ramme.h"
 #include "entry/formularer.h"
 #include "entry/formularhjaelp.h"
-#include "reports/rapport.h"
-#include "app/menuer.h"
+#include "group/tekst.h"
 #include "tui/formular.h"
 #include "tui/skaerm.h"
-#include "tui/tegnsaet.h"
 
 Menu Resultatmenu;
 

@@ -8,9 +8,9 @@
 #include "entry/formularer.h"
 #include "entry/formularhjaelp.h"
 #include "group/gruppe.h"
+#include "group/tekst.h"
 #include "tui/formular.h"
 #include "tui/skaerm.h"
-#include "tui/tegnsaet.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "group/fil.h"
-#include "tui/tegnsaet.h"
+#include "group/tekst.h"
 
 bool Sikkert_Gruppenavn(std::string_view navn)
 {
@@ -18,7 +18,7 @@ Navneudfald Navngiv_Gruppenavn(Gruppe_Type& g)
     g.Filnavn.toem();
     std::string navn(g.Gruppenavn.tekst());
     if (navn.empty() || navn.front() == ' ') return Navneudfald::Uden_Filnavn;
-    for (char& c : navn) c = tegnsaet::Stort_Bogstav(c);
+    navn = Store_Bogstaver(navn);
     if (!Sikkert_Gruppenavn(navn)) return Navneudfald::Uden_Filnavn;
     g.Gruppenavn = navn;
     g.Filnavn = navn + ".TUR";

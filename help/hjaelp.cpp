@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "group/koerselsfejl.h"
+#include "group/tekst.h"
 #include "help/noeglefil.h"
 #include "tui/skaerm.h"
-#include "tui/tegnsaet.h"
 
 bool Hjaelp_Aaben = false;
 Hjaelpepost_Type Hjaelpepost{};

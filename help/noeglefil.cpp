@@ -5,7 +5,7 @@
 #include <fstream>
 #include <vector>
 
-#include "tui/tegnsaet.h"
+#include "group/tekst.h"
 
 bool Fundet = false;
 

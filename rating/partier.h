@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "group/gruppe.h"
-#include "tui/tegnsaet.h"
+#include "group/tekst.h"
 
 // The rounds and players in use, never beyond the tables whatever the
 // settings hold.

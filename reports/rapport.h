@@ -1,6 +1,6 @@
 // The text of a printed report: lines of code page 865 ending in CR LF, a
 // form feed and the line end for a page break, and the pieces every report
-// shares (number formatting, the group line, the page header).
+// shares (the group line, the page header).
 #pragma once
 
 #include <functional>
@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "group/gruppe.h"
+#include "group/tekst.h"
 
 // The report's bytes as they go to the file or the printer. The date and the
 // time come from outside, read at the moment a header is written, so a test
@@ -32,17 +33,6 @@ inline constexpr int Sidelaengde = 66;
 // Players, rounds and score rows are grouped by three: an empty line comes
 // before numbers 1, 4, 7, ...
 constexpr bool Foer_Tregruppe(int nummer) { return nummer % 3 == 1; }
-
-// An integer right-aligned in `bredde` characters; a longer number is never
-// cut, and width 0 gives the bare digits.
-std::string Heltal_Tekst(long long tal, int bredde = 0);
-// Fixed point with `decimaler` decimals, rounded with halves away from zero,
-// right-aligned in `bredde` characters.
-std::string Real_Tekst(double tal, int bredde, int decimaler);
-// The whole part, cut toward zero, as bare digits.
-std::string Heltalsdel_Tekst(double tal);
-// Blanks appended, then cut to the width.
-std::string Fyld(std::string_view tekst, std::size_t bredde);
 
 // Turneringsnavn, " / " when both names are there, Gruppenavn.
 std::string Gruppelinje(const Gruppe_Type& g = Gruppe);

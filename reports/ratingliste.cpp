@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "tui/tegnsaet.h"
+#include "group/tekst.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
+#include "group/tekst.h"
 #include "rating/forventning.h"
-#include "tui/tegnsaet.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "group/tekst.h"
 #include "rating/beregn_alle.h"
 #include "rating/kandidat.h"
 #include "rating/ny_rating.h"
-#include "tui/tegnsaet.h"
 
 namespace {
 

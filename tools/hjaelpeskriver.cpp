@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "group/fil.h"
+#include "group/tekst.h"
 #include "help/hjaelp.h"
 #include "help/noeglefil.h"
-#include "tui/tegnsaet.h"
 
 namespace fs = std::filesystem;
 

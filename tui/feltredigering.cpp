@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "group/tekst.h"
 #include "tui/skaerm.h"
-#include "tui/tegnsaet.h"
 
 namespace {
 

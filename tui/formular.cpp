@@ -4,7 +4,7 @@
 #include <charconv>
 #include <vector>
 
-#include "tui/tegnsaet.h"
+#include "group/tekst.h"
 
 namespace {
 

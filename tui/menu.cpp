@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "group/tekst.h"
 #include "tui/skaerm.h"
-#include "tui/tegnsaet.h"
 #include "tui/terminal.h"
 
 namespace {

@@ -74,5 +74,3 @@ std::string Dato_Tekst();
 std::string Klokke_Tekst(const std::tm& tid);
 std::string Dato_Tekst(const std::tm& tid);
 
-// Upper case, the code page 865 letters æ ø å ä ö ü included.
-std::string Store_Bogstaver(std::string_view tekst);

@@ -1,8 +1,8 @@
 #include <array>
 #include <utility>
 
+#include "group/tekst.h"
 #include "tui/taster.h"
-#include "tui/tegnsaet.h"
 #include "tui/terminal.h"
 
 namespace terminal {

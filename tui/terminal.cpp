@@ -21,8 +21,8 @@
 #include <string>
 #include <string_view>
 
+#include "group/tekst.h"
 #include "tui/skaerm.h"
-#include "tui/tegnsaet.h"
 
 namespace terminal {
 

@@ -1,9 +1,8 @@
-// The clock and date texts of the header, and upper case in code page 865.
+// The clock and date texts of the header.
 #include <cstdio>
 #include <ctime>
 
 #include "tui/skaerm.h"
-#include "tui/tegnsaet.h"
 
 namespace {
 
@@ -33,10 +32,3 @@ std::string Dato_Tekst(const std::tm& tid)
 
 std::string Klokke_Tekst() { return Klokke_Tekst(Nu()); }
 std::string Dato_Tekst() { return Dato_Tekst(Nu()); }
-
-std::string Store_Bogstaver(std::string_view tekst)
-{
-    std::string ud(tekst);
-    for (char& c : ud) c = tegnsaet::Stort_Bogstav(c);
-    return ud;
-}

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "group/tekst.h"
+
 namespace {
 
 constexpr int Navnebredde = 12;  // a name and its extension

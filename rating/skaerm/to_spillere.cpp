@@ -8,8 +8,8 @@
 #include "entry/formularer.h"
 #include "entry/to_ratings.h"
 #include "group/gruppe.h"
+#include "group/tekst.h"
 #include "rating/forventning.h"
-#include "reports/rapport.h"
 #include "tui/formular.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "app/menuer.h"
 #include "app/ramme.h"
 #include "group/fil.h"
+#include "group/tekst.h"
 #include "reports/printer.h"
 #include "tui/skaerm.h"
-#include "tui/tegnsaet.h"
 
 std::int16_t Udskriftsvalg = 0;
 std::string Filendelse;

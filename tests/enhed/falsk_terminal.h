@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "group/tekst.h"
 #include "tui/formular.h"
-#include "tui/tegnsaet.h"
 
 // Keys typed as UTF-8 text and named keys, in order.
 struct Taster {

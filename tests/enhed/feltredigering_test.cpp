@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tui/tegnsaet.h"
+#include "group/tekst.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The help files: the page key, the writer and the reader together, deep
 // trees, the writer's refusals, and the reader's answer to damaged files.
+#include "group/tekst.h"
 #include "help/hjaelp.h"
 #include "help/noeglefil.h"
 #include "tests/enhed/midlertidig_mappe.h"
-#include "tui/tegnsaet.h"
 
 #include <gtest/gtest.h>
 

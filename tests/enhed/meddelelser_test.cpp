@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "tui/tegnsaet.h"
+#include "group/tekst.h"
 
 namespace {
 

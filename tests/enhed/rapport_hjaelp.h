@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "group/gruppe.h"
+#include "group/tekst.h"
 #include "reports/rapport.h"
 #include "tests/enhed/testgruppe.h"
-#include "tui/tegnsaet.h"
 
 namespace rapporttest {
 

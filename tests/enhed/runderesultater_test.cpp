@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "entry/ikke_ratet.h"
-#include "tui/tegnsaet.h"
+#include "group/tekst.h"
 
 namespace {
 

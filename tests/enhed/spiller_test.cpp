@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tui/tegnsaet.h"
+#include "group/tekst.h"
 
 namespace {
 

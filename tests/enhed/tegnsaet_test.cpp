@@ -1,4 +1,4 @@
-#include "tui/tegnsaet.h"
+#include "group/tekst.h"
 
 #include <gtest/gtest.h>
 

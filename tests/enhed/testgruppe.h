@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "group/gruppe.h"
+#include "group/tekst.h"
 #include "rating/kandidat.h"
 #include "rating/ny_rating.h"
 #include "rating/optaelling.h"
-#include "tui/tegnsaet.h"
 
 namespace testgruppe {
 

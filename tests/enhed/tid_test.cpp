@@ -2,8 +2,8 @@
 
 #include <ctime>
 
+#include "group/tekst.h"
 #include "tui/skaerm.h"
-#include "tui/tegnsaet.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "app/ramme.h"
 #include "group/gruppe.h"
 #include "group/rundetabel.h"
+#include "group/tekst.h"
 #include "rating/beregn_alle.h"
 #include "reports/skaerm/rapporter.h"
 #include "reports/skaerm/udskrift.h"
 #include "tui/skaerm.h"
-#include "tui/tegnsaet.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "group/tekst.h"
 #include "tui/menu.h"
 #include "tui/skaerm.h"
-#include "tui/tegnsaet.h"
 #include "tui/vaelg_fil.h"
 
 namespace {

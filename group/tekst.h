@@ -1,11 +1,12 @@
-// Code page 865 (Danish DOS) and Unicode.
+// Text in code page 865 (Danish DOS): the one table between the code page
+// and Unicode, upper and lower case, and the number texts that the screens
+// and the reports share.
 //
 // The program's text is code page 865 in memory and in every file it writes;
-// the terminal speaks UTF-8. This header holds the one table between the two.
-// It includes nothing of the terminal, so the plain layers (records, reports)
-// may use it for their own texts: the `_cp` literal turns a UTF-8 literal of
-// the source into code page 865 bytes at compile time, and refuses to compile
-// a character that the code page lacks.
+// the terminal speaks UTF-8, and tui/ converts at that boundary with this
+// table. The `_cp` literal turns a UTF-8 literal of the source into code page
+// 865 bytes at compile time, and refuses to compile a character that the code
+// page lacks.
 #pragma once
 
 #include <array>
@@ -156,3 +157,17 @@ constexpr std::string_view operator""_cp()
 {
     return {tegnsaet::Cp865_Literal<S>::vaerdi.tegn.data(), tegnsaet::Cp865_Literal<S>::vaerdi.laengde};
 }
+
+// Upper case, the code page 865 letters æ ø å ä ö ü included.
+std::string Store_Bogstaver(std::string_view tekst);
+
+// An integer right-aligned in `bredde` characters; a longer number is never
+// cut, and width 0 gives the bare digits.
+std::string Heltal_Tekst(long long tal, int bredde = 0);
+// Fixed point with `decimaler` decimals, rounded with halves away from zero,
+// right-aligned in `bredde` characters.
+std::string Real_Tekst(double tal, int bredde, int decimaler);
+// The whole part, cut toward zero, as bare digits.
+std::string Heltalsdel_Tekst(double tal);
+// Cut to the width, then filled up with blanks to it.
+std::string Fyld(std::string_view tekst, std::size_t bredde);

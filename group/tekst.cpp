@@ -1,0 +1,109 @@
+#include "group/tekst.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace tegnsaet {
+
+namespace {
+void Tilfoej_Utf8(std::string& ud, char32_t kode)
+{
+    if (kode < 0x80) {
+        ud += static_cast<char>(kode);
+    } else if (kode < 0x800) {
+        ud += static_cast<char>(0xC0 | (kode >> 6));
+        ud += static_cast<char>(0x80 | (kode & 0x3F));
+    } else {
+        ud += static_cast<char>(0xE0 | (kode >> 12));
+        ud += static_cast<char>(0x80 | ((kode >> 6) & 0x3F));
+        ud += static_cast<char>(0x80 | (kode & 0x3F));
+    }
+}
+}  // namespace
+
+std::string Utf8_Til_Cp865(std::string_view utf8)
+{
+    std::string ud;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const auto byte = Fra_Unicode(Laes_Utf8(utf8, pos));
+        ud += byte ? static_cast<char>(*byte) : '?';
+    }
+    return ud;
+}
+
+std::string Cp865_Til_Utf8(std::string_view cp865)
+{
+    std::string ud;
+    for (const char c : cp865) Tilfoej_Utf8(ud, Til_Unicode(static_cast<std::uint8_t>(c)));
+    return ud;
+}
+
+}  // namespace tegnsaet
+
+namespace {
+
+std::string Hoejrestillet(std::string tekst, int bredde)
+{
+    if (static_cast<int>(tekst.size()) < bredde) tekst.insert(0, bredde - tekst.size(), ' ');
+    return tekst;
+}
+
+long long Potens_Af_Ti(int eksponent)
+{
+    long long p = 1;
+    while (eksponent-- > 0) p *= 10;
+    return p;
+}
+
+std::string Fast_Komma(double tal, int decimaler)
+{
+    const int laengde = std::snprintf(nullptr, 0, "%.*f", decimaler, tal);
+    std::string tekst(static_cast<std::size_t>(laengde) + 1, '\0');
+    std::snprintf(tekst.data(), tekst.size(), "%.*f", decimaler, tal);
+    tekst.pop_back();
+    return tekst;
+}
+
+}  // namespace
+
+std::string Store_Bogstaver(std::string_view tekst)
+{
+    std::string ud(tekst);
+    for (char& c : ud) c = tegnsaet::Stort_Bogstav(c);
+    return ud;
+}
+
+std::string Heltalsdel_Tekst(double tal)
+{
+    const double hel = std::trunc(tal);
+    return Fast_Komma(hel == 0.0 ? 0.0 : hel, 0);
+}
+
+std::string Heltal_Tekst(long long tal, int bredde) { return Hoejrestillet(std::to_string(tal), bredde); }
+
+std::string Real_Tekst(double tal, int bredde, int decimaler)
+{
+    const long long enhed = Potens_Af_Ti(decimaler);
+    // a value read from a damaged file may be far beyond any score
+    if (std::fabs(tal) * static_cast<double>(enhed) >= 1e15) return Hoejrestillet(Fast_Komma(tal, decimaler), bredde);
+    // every score is a whole number of hundredths at most, so rounding to
+    // integer units first is exact and never prints "-0.00"
+    const long long enheder = std::llround(tal * static_cast<double>(enhed));
+    const long long absolut = enheder < 0 ? -enheder : enheder;
+    std::string tekst = enheder < 0 ? "-" : "";
+    tekst += std::to_string(absolut / enhed);
+    if (decimaler > 0) {
+        const std::string broek = std::to_string(absolut % enhed);
+        tekst += '.';
+        tekst.append(static_cast<std::size_t>(decimaler) - broek.size(), '0');
+        tekst += broek;
+    }
+    return Hoejrestillet(std::move(tekst), bredde);
+}
+
+std::string Fyld(std::string_view tekst, std::size_t bredde)
+{
+    std::string ud(tekst.substr(0, bredde));
+    ud.append(bredde - ud.size(), ' ');
+    return ud;
+}
