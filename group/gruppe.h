@@ -3,6 +3,7 @@
 // global one, so tests can pass a group of their own.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -49,6 +50,14 @@ struct Gruppe_Type {
 };
 
 extern Gruppe_Type Gruppe;
+
+// The players and rounds in use, never beyond the tables whatever the
+// settings hold.
+inline int Spillere_I_Brug(const Gruppe_Type& g)
+{
+    return std::clamp<int>(g.Antal_Spillere, 0, Spillertabel_Stoerrelse);
+}
+inline int Runder_I_Brug(const Gruppe_Type& g) { return std::min<int>(g.Antal_Runder, Max_Runder); }
 
 // Development coefficients of the four rating bands, numbered from 1; set
 // at start-up to 45, 30, 20 and 10.

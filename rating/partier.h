@@ -1,20 +1,11 @@
 // Reading a player's rounds: opponents and results.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
 #include "group/gruppe.h"
 #include "group/tekst.h"
-
-// The rounds and players in use, never beyond the tables whatever the
-// settings hold.
-inline int Runder_I_Brug(const Gruppe_Type& g) { return std::min<int>(g.Antal_Runder, Max_Runder); }
-inline int Spillere_I_Brug(const Gruppe_Type& g)
-{
-    return std::clamp<int>(g.Antal_Spillere, 0, Spillertabel_Stoerrelse);
-}
 
 // The start ratings of records 0..99 (0 unused), read once per pass: every
 // round of every player looks one up.

@@ -1,7 +1,5 @@
 #include "reports/rapport.h"
 
-#include <algorithm>
-
 #include "group/navngivning.h"
 
 std::string Gruppelinje(const Gruppe_Type& g)
@@ -19,13 +17,6 @@ void Skriv_Sidehoved(Rapport& r, std::string_view titel, const Gruppe_Type& g)
     r.Linje("Gruppe: " + Gruppelinje(g));
     r.Linje();
 }
-
-int Antal_Spillere_I_Brug(const Gruppe_Type& g)
-{
-    return std::clamp<int>(g.Antal_Spillere, 0, Spillertabel_Stoerrelse);
-}
-
-int Antal_Runder_I_Brug(const Gruppe_Type& g) { return std::clamp<int>(g.Antal_Runder, 0, Max_Runder); }
 
 std::string Rapportfilnavn(std::string_view endelse, const Gruppe_Type& g)
 {

@@ -45,8 +45,3 @@ void Skriv_Sidehoved(Rapport& r, std::string_view titel, const Gruppe_Type& g = 
 // that could lead out of the directory, or to another file, forms no file
 // name: the group then counts as nameless.
 std::string Rapportfilnavn(std::string_view endelse, const Gruppe_Type& g = Gruppe);
-
-// The players and rounds in use, kept inside the tables whatever the
-// settings hold.
-int Antal_Spillere_I_Brug(const Gruppe_Type& g);
-int Antal_Runder_I_Brug(const Gruppe_Type& g);

@@ -69,7 +69,7 @@ std::vector<std::vector<std::string>> Rundelinjer(const Spiller& s, const Gruppe
 {
     std::vector<std::vector<std::string>> linjer(1);
     std::size_t kolonne = start;
-    for (int runde = 1; runde <= Antal_Runder_I_Brug(g); ++runde) {
+    for (int runde = 1; runde <= Runder_I_Brug(g); ++runde) {
         const auto felt = Rundefelt_Tekst(s, runde, g);
         if (!felt) continue;
         linjer.back().push_back(*felt);
@@ -134,7 +134,7 @@ std::optional<std::string> Rundefelt_Tekst(const Spiller& s, int runde, const Gr
 void Skriv_Ratingliste(Rapport& r, const Gruppe_Type& g)
 {
     int linjetaeller = 0;
-    for (int j = 1; j <= Antal_Spillere_I_Brug(g); ++j) {
+    for (int j = 1; j <= Spillere_I_Brug(g); ++j) {
         const Spiller& s = g.Spillertabel[j];
         if (linjetaeller == 0) {
             Skriv_Listehoved(r, g);
@@ -167,7 +167,7 @@ std::vector<Skaermside> Ratingliste_Skaermsider(const Gruppe_Type& g)
     std::vector<Skaermside> sider;
     Skaermside side;
     int raekke = 8;
-    const int antal = Antal_Spillere_I_Brug(g);
+    const int antal = Spillere_I_Brug(g);
     for (int j = 1; j <= antal; ++j) {
         const Spiller& s = g.Spillertabel[j];
         if (raekke == 8) {

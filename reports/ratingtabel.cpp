@@ -30,7 +30,7 @@ void Beregn_Hvis(double score, Gruppe_Type& g)
 
 void Skriv_Spillere(Rapport& r, int& linjer, const Gruppe_Type& g)
 {
-    for (int s = 1; s <= Antal_Spillere_I_Brug(g); ++s) {
+    for (int s = 1; s <= Spillere_I_Brug(g); ++s) {
         const Spiller& spiller = g.Spillertabel[s];
         if (Foer_Tregruppe(s)) {
             r.Linje();
@@ -47,7 +47,7 @@ void Skriv_Runder(Rapport& r, int& linjer, const Gruppe_Type& g)
     r.Linje();
     r.Linje("Rundetabel");
     linjer += 2;
-    for (int runde = 1; runde <= Antal_Runder_I_Brug(g); ++runde) {
+    for (int runde = 1; runde <= Runder_I_Brug(g); ++runde) {
         const bool gruppestart = Foer_Tregruppe(runde);
         if (gruppestart) {
             r.Linje();
@@ -55,7 +55,7 @@ void Skriv_Runder(Rapport& r, int& linjer, const Gruppe_Type& g)
         }
         r.Skriv(Heltal_Tekst(runde, 2) + ". " + (gruppestart ? "runde" : "  -  ") + ":");
         int kolonne = 10;
-        for (int s = 1; s <= Antal_Spillere_I_Brug(g); ++s) {
+        for (int s = 1; s <= Spillere_I_Brug(g); ++s) {
             const Spiller& hvid = g.Spillertabel[s];
             if (hvid.Farve[runde] != "H") continue;
             if (kolonne > 73) {
@@ -140,8 +140,8 @@ void Skriv_Ratingtabel(Rapport& r, Gruppe_Type& g)
     r.Linje();
     linjer += 2;
 
-    const int n = Antal_Spillere_I_Brug(g);
-    const int runder = Antal_Runder_I_Brug(g);
+    const int n = Spillere_I_Brug(g);
+    const int runder = Runder_I_Brug(g);
     linjer = Med_Blokoverslag(linjer, runder);
     if (linjer > Sidelaengde) {
         r.Sideskift();

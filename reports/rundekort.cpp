@@ -59,7 +59,7 @@ void Skriv_Kort(Rapport& r, int nummer, const Gruppe_Type& g)
     std::array<std::string, 6> kortlinje = {"Runde .....:", "Modstander :", "Farve .....:",
                                             "Resultat ..:", "Points ialt:", "Forv.score :"};
     Pointtaeller point;
-    for (int runde = 1; runde <= Antal_Runder_I_Brug(g); ++runde) {
+    for (int runde = 1; runde <= Runder_I_Brug(g); ++runde) {
         std::array<std::string, 6> tekst{Heltal_Tekst(runde)};
         if (const int modstander = s.Modstander[runde]; modstander != 0) {
             const std::string_view resultat = s.Resultat[runde].tekst();
@@ -80,7 +80,7 @@ void Skriv_Kort(Rapport& r, int nummer, const Gruppe_Type& g)
 void Skriv_Rundekort(Rapport& r, const Gruppe_Type& g)
 {
     int kort_paa_side = 0;
-    for (int j = 1; j <= Antal_Spillere_I_Brug(g); ++j) {
+    for (int j = 1; j <= Spillere_I_Brug(g); ++j) {
         Skriv_Kort(r, j, g);
         if (++kort_paa_side == Kort_Pr_Side) {
             r.Sideskift();

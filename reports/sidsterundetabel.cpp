@@ -16,7 +16,7 @@ struct Sidste_Runde {
 
 Sidste_Runde Sidste_Runde_Af(const Spiller& s, const Gruppe_Type& g)
 {
-    const int runde = Antal_Runder_I_Brug(g);
+    const int runde = Runder_I_Brug(g);
     if (runde == 0) return {};
     return {s.Modstander[runde], s.Resultat[runde].tekst()};
 }
@@ -44,7 +44,7 @@ void Skriv_Sidsterundetabel(Rapport& r, Gruppe_Type& g)
     r.Linje("                                          Rating Sidste Forv.  ** Rating ved ***");
     r.Linje("Nr Navn                                     før   runde score  tab remis gevinst"_cp);
     bool kandidat_vist = false;
-    for (int s = 1; s <= Antal_Spillere_I_Brug(g); ++s) {
+    for (int s = 1; s <= Spillere_I_Brug(g); ++s) {
         if (Foer_Tregruppe(s)) r.Linje();
         const Spiller& spiller = g.Spillertabel[s];
         const Sidste_Runde sidste = Sidste_Runde_Af(spiller, g);
