@@ -11,6 +11,7 @@
 #include "entry/spiller.h"
 #include "group/gruppe.h"
 #include "group/gruppefil.h"
+#include "group/gruppetype.h"
 #include "group/tekst.h"
 #include "rating/beregn_alle.h"
 #include "reports/skaerm/rapporter.h"
@@ -26,13 +27,11 @@ inline constexpr int Esc_Kode = 1;
 // The item the group menu highlights the next time it is shown.
 int Gruppemenu_Valg = 6;
 
-bool Enkeltspiller() { return Gruppe.Turneringstype == "E"; }
-
 // The record a player form starts from: a single player's own record, or
 // the player the group menu shows next.
 void Forbered_Naeste_Spiller(int& nummer)
 {
-    if (Enkeltspiller()) {
+    if (Er_Enkeltspiller(Gruppe)) {
         nummer = 1;
     } else {
         nummer = Gruppe.Naeste_Spiller;
@@ -44,7 +43,7 @@ void Forbered_Naeste_Spiller(int& nummer)
 void Opdater_Enkelt_Spiller()
 {
     int nummer = 0;
-    if (Enkeltspiller()) {
+    if (Er_Enkeltspiller(Gruppe)) {
         Gruppe.Aktuel_Spiller = Gruppe.Spillertabel[1];
         nummer = 1;
     } else {
@@ -52,7 +51,7 @@ void Opdater_Enkelt_Spiller()
     }
     Inddater_Spiller(nummer);
     Beregn_Alle();
-    if (Enkeltspiller()) return;
+    if (Er_Enkeltspiller(Gruppe)) return;
     Gruppe.Naeste_Spiller = static_cast<std::uint8_t>(nummer + 1 > Gruppe.Antal_Spillere ? 1 : nummer + 1);
     Vis_Gruppestatus();
     Gruppemenu_Valg = 3;
@@ -64,14 +63,14 @@ void Vis_Naeste_Spiller()
     Forbered_Naeste_Spiller(nummer);
     Inddater_Spiller(nummer);
     Beregn_Alle();
-    if (!Enkeltspiller()) Vis_Gruppestatus();
+    if (!Er_Enkeltspiller(Gruppe)) Vis_Gruppestatus();
     Gruppemenu_Valg = 3;
 }
 
 void Ikke_Ratede_Partier()
 {
     Ryd_Felter();
-    if (Gruppe.Resultattype == "T" && !Enkeltspiller()) {
+    if (Gruppe.Resultattype == "T" && !Er_Enkeltspiller(Gruppe)) {
         Registrer_Ikke_Ratet();
         Beregn_Alle();
         Gruppemenu_Valg = 6;
@@ -84,7 +83,7 @@ void Ikke_Ratede_Partier()
 void Enkeltresultater()
 {
     Ryd_Felter();
-    if (Gruppe.Resultattype == "E" && !Enkeltspiller()) {
+    if (Gruppe.Resultattype == "E" && !Er_Enkeltspiller(Gruppe)) {
         Indtast_Runderesultater();
         Beregn_Alle();
         Vis_Gruppestatus();
@@ -109,13 +108,12 @@ void Udskrifter()
             Vis_Meddelelse(1);
             return;
         }
-        const std::string_view type = Gruppe.Turneringstype.tekst();
         switch (punkt) {
         case 1: Ratingliste(); break;
-        case 2: type == "A" || type == "D" ? Ratingtabel() : Vis_Meddelelse(12); break;
-        case 3: type == "M" ? Sidsterundetabel() : Vis_Meddelelse(13); break;
+        case 2: Er_Alle_Mod_Alle(Gruppe) ? Ratingtabel() : Vis_Meddelelse(12); break;
+        case 3: Er_Monrad(Gruppe) ? Sidsterundetabel() : Vis_Meddelelse(13); break;
         case 4:
-            if (type == "E") Vis_Meddelelse(15);
+            if (Er_Enkeltspiller(Gruppe)) Vis_Meddelelse(15);
             else if (Gruppe.Resultattype == "E") Rundekort();
             else Vis_Meddelelse(14);
             break;

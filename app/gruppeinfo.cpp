@@ -10,6 +10,7 @@
 #include "entry/spiller.h"
 #include "group/gruppe.h"
 #include "group/gruppeaendring.h"
+#include "group/gruppetype.h"
 #include "group/tekst.h"
 #include "rating/beregn_alle.h"
 #include "tui/skaerm.h"
@@ -60,12 +61,8 @@ void Gendan(const Indstillinger& i)
 
 std::string Typetekst()
 {
-    const std::string_view t = Gruppe.Turneringstype.tekst();
-    if (t == "A") return "Alle / alle gruppe";
-    if (t == "D") return "Dobbelt - alle / alle gruppe";
-    if (t == "M") return "Monradgruppe";
-    if (t == "E") return "Enkeltresultat";
-    return {};
+    const Gruppetype* type = Gruppetype_Af(Gruppe);
+    return type != nullptr ? std::string(type->Navn) : std::string();
 }
 
 std::string Resultattypetekst()
@@ -104,7 +101,7 @@ void Ret_Oplysninger()
 {
     Skriv_Indstillingsskaerm(false);
     const Indstillinger foer = Nuvaerende_Indstillinger();
-    const bool gennemfoert = Koer_Tabel(Tabel_Gruppe, Gruppe.Turneringstype == "E" ? 3 : 1);
+    const bool gennemfoert = Koer_Tabel(Tabel_Gruppe, Er_Enkeltspiller(Gruppe) ? 3 : 1);
     Ryd_Felter();
     if (!gennemfoert) {
         // the form edits the settings in place; ESC puts back those that

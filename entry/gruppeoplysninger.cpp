@@ -4,6 +4,7 @@
 #include "entry/formularhjaelp.h"
 #include "entry/spiller.h"
 #include "group/gruppe.h"
+#include "group/gruppetype.h"
 #include "group/navngivning.h"
 #include "group/tekst.h"
 #include "tui/formular.h"
@@ -30,15 +31,12 @@ bool Er_En_Af(std::string_view svar, std::initializer_list<std::string_view> mul
 }
 
 // The player count each type allows, and the message that refuses others.
-bool Spillerantal_Passer(int& felt, int& visning)
+void Kontroller_Spillerantal(int& felt, int& visning)
 {
-    const std::string_view type = Gruppe.Turneringstype.tekst();
+    const Gruppetype* type = Gruppetype_Af(Gruppe);
     const int n = Gruppe.Antal_Spillere;
-    if (type == "A" && (n < 3 || n > 20)) Afvis(4, felt, visning);
-    else if (type == "D" && (n < 3 || n > 12)) Afvis(5, felt, visning);
-    else if (type == "M" && (n < 4 || n > 80)) Afvis(6, felt, visning);
-    else return true;
-    return false;
+    if (type != nullptr && type->Afvisning != 0 && (n < type->Faerrest_Spillere || n > type->Flest_Spillere))
+        Afvis(type->Afvisning, felt, visning);
 }
 
 // `felt_for` maps a setting to its field number in the form being run.
@@ -46,11 +44,11 @@ template <typename Feltnummer>
 void Kontroller(Indstilling indstilling, Feltnummer felt_for, int& felt, int& visning)
 {
     visning = Visning_Felt;
-    const bool monrad = Gruppe.Turneringstype == "M";
+    const bool monrad = Er_Monrad(Gruppe);
     switch (indstilling) {
     case Indstilling::Type:
-        if (!Er_En_Af(Store_Svar(Gruppe.Turneringstype), {"A", "M", "E", "D"})) return Afvis(3, felt, visning);
-        if (Gruppe.Turneringstype == "E") {
+        if (!Find_Gruppetype(Store_Svar(Gruppe.Turneringstype))) return Afvis(3, felt, visning);
+        if (Er_Enkeltspiller(Gruppe)) {
             Gruppe.Antal_Spillere = 1;
             Gruppe.Resultattype = "T";
             Gruppe.Korrektion = "N";
@@ -59,7 +57,7 @@ void Kontroller(Indstilling indstilling, Feltnummer felt_for, int& felt, int& vi
         }
         return;
     case Indstilling::Spillere:
-        Spillerantal_Passer(felt, visning);
+        Kontroller_Spillerantal(felt, visning);
         return;
     case Indstilling::Resultattype:
         if (!Er_En_Af(Store_Svar(Gruppe.Resultattype), {"T", "E"})) return Afvis(7, felt, visning);
@@ -74,7 +72,7 @@ void Kontroller(Indstilling indstilling, Feltnummer felt_for, int& felt, int& vi
         return;
     case Indstilling::Partier:
         if (Gruppe.Antal_Partier < 2 || Gruppe.Antal_Partier > 19) return Afvis(8, felt, visning);
-        if (Gruppe.Turneringstype == "E") visning = Visning_Afslut;
+        if (Er_Enkeltspiller(Gruppe)) visning = Visning_Afslut;
         else felt = felt_for(Indstilling::Korrektion);
         return;
     case Indstilling::Korrektion:

@@ -7,6 +7,7 @@
 #include "app/ramme.h"
 #include "entry/formularer.h"
 #include "entry/formularhjaelp.h"
+#include "group/gruppetype.h"
 #include "group/tekst.h"
 #include "tui/formular.h"
 #include "tui/skaerm.h"
@@ -30,8 +31,6 @@ void Saet_Runde(Spiller& s, int k, int modstander, std::string_view resultat, st
     s.Resultat[k] = resultat;
     s.Farve[k] = farve;
 }
-
-bool Monrad() { return Gruppe.Turneringstype == "M"; }
 
 // A player's name beside the number field, the rating beside the result.
 void Vis_Spiller(int nummer, int raekke)
@@ -106,7 +105,7 @@ void Fortsaet_Valg(int& felt, int& visning)
     }
     Hvid_Resultat = " ";
     Sort_Resultat = " ";
-    if (punkt == 1 && !Monrad()) {
+    if (punkt == 1 && !Er_Monrad(Gruppe)) {
         Naeste_Parti();
         felt = 4;
     } else {
@@ -135,7 +134,7 @@ bool Gyldigt_Resultat(Kort_Streng<1>& resultat)
 void Kontroller_Runde(int& felt, int& visning)
 {
     if (Rundenummer < 1 || Rundenummer > Gruppe.Antal_Runder) return Afvis(22, felt, visning);
-    if (Monrad()) {
+    if (Er_Monrad(Gruppe)) {
         felt = 2;
     } else {
         Naeste_Parti();
@@ -159,7 +158,7 @@ void Kontroller_Hvid(int& felt, int& visning)
 
 void Kontroller_Sort(int& felt, int& visning)
 {
-    if (Monrad() && (Sort_Nummer == Udgaar || Sort_Nummer == Oversidder)) {
+    if (Er_Monrad(Gruppe) && (Sort_Nummer == Udgaar || Sort_Nummer == Oversidder)) {
         Gem_Udgaaet_Eller_Oversidder(Rundenummer, Hvid_Nummer, Sort_Nummer);
         return Fortsaet_Valg(felt, visning);
     }

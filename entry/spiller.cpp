@@ -8,6 +8,7 @@
 #include "entry/formularer.h"
 #include "entry/formularhjaelp.h"
 #include "group/gruppe.h"
+#include "group/gruppetype.h"
 #include "group/tekst.h"
 #include "tui/formular.h"
 #include "tui/skaerm.h"
@@ -94,9 +95,9 @@ bool Inddater_Spiller(int& nummer)
     if (valgt) Gruppe.Spillernummer = static_cast<std::int16_t>(nummer);
     const bool gennemfoert = Koer_Tabel(Tabel_Spiller, valgt ? 2 : 1);
     if (!valgt) nummer = Gruppe.Spillernummer;
-    const std::string_view type = Gruppe.Turneringstype.tekst();
-    const bool alle_trin = gennemfoert && (type != "M" || Gruppe.Resultattype != "T" || Koer_Tabel(Tabel_Modstandere)) &&
-                           (type != "E" || Koer_Tabel(Tabel_Modstanderratings));
+    const bool alle_trin = gennemfoert &&
+                           (!Er_Monrad(Gruppe) || Gruppe.Resultattype != "T" || Koer_Tabel(Tabel_Modstandere)) &&
+                           (!Er_Enkeltspiller(Gruppe) || Koer_Tabel(Tabel_Modstanderratings));
     if (alle_trin) Gruppe.Spillertabel[nummer] = Gruppe.Aktuel_Spiller;
     Ryd_Felter();
     return !alle_trin;

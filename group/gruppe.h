@@ -63,6 +63,3 @@ inline int Runder_I_Brug(const Gruppe_Type& g) { return std::min<int>(g.Antal_Ru
 // at start-up to 45, 30, 20 and 10.
 extern std::array<int, 5> Udviklingskoefficient;
 void Saet_Udviklingskoefficienter();
-
-// Sets Mulige_Point from the settings; an empty or unknown type leaves it.
-void Beregn_Mulige_Point(Gruppe_Type& g = Gruppe);

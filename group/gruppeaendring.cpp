@@ -1,5 +1,6 @@
 #include "group/gruppeaendring.h"
 
+#include "group/gruppetype.h"
 #include "group/rundetabel.h"
 
 namespace {
@@ -43,15 +44,14 @@ void Nulstil_Resultater(int n, bool ogsaa_runder, Gruppe_Type& g)
 
 void Forbered_Ny_Gruppe(Gruppe_Type& g)
 {
-    const std::string_view type = g.Turneringstype.tekst();
     const int n = g.Antal_Spillere;
-    if (type == "E") {
+    if (Er_Enkeltspiller(g)) {
         Ryd_Spillere(1, 20, g);
         Saet_Enkeltspillers_Modstandere(g);
-    } else if (type == "A" || type == "D") {
+    } else if (Er_Alle_Mod_Alle(g)) {
         Ryd_Spillere(1, n, g);
         Byg_Rundetabel(g);
-    } else if (type == "M") {
+    } else if (Er_Monrad(g)) {
         g.Antal_Runder = g.Antal_Partier;
         Ryd_Spillere(1, n, g);
     }
@@ -59,14 +59,13 @@ void Forbered_Ny_Gruppe(Gruppe_Type& g)
 
 Spillerinterval Tilpas_Spillertabel(int m, int q, std::string_view t, Gruppe_Type& g)
 {
-    const std::string_view type = g.Turneringstype.tekst();
     const int n = g.Antal_Spillere;
     const bool ny_resultattype = g.Resultattype.tekst() != t;
-    if (type == "E") {
+    if (Er_Enkeltspiller(g)) {
         Saet_Enkeltspillers_Modstandere(g);
         return g.Antal_Partier > q ? Spillerinterval{1, 1} : Spillerinterval{};
     }
-    if (type == "A" || type == "D") {
+    if (Er_Alle_Mod_Alle(g)) {
         if (n != m) {
             if (n > m) Ryd_Spillere(m + 1, n, g);
             Byg_Rundetabel(g);
@@ -75,7 +74,7 @@ Spillerinterval Tilpas_Spillertabel(int m, int q, std::string_view t, Gruppe_Typ
             Nulstil_Resultater(n, false, g);
             Byg_Rundetabel(g);
         }
-    } else if (type == "M") {
+    } else if (Er_Monrad(g)) {
         g.Antal_Runder = g.Antal_Partier;
         if (n > m) Ryd_Spillere(m + 1, n, g);
         if (n < m) Fjern_Parringer_Over(n, g);

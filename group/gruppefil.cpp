@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "group/fil.h"
+#include "group/gruppetype.h"
 #include "group/koerselsfejl.h"
 
 namespace {
@@ -17,25 +18,12 @@ constexpr auto Max_Poster = static_cast<std::size_t>(Max_Poster_I_Gruppefil);
 
 constexpr const char* Rapportendelser[] = {".RAT", ".TAB", ".RND"};
 
-// How many records a file of each group type can hold: its players and the
-// name record.
-struct Gruppetype {
-    std::string_view type;
-    int faerrest_poster;
-    int flest_poster;
-};
-constexpr Gruppetype Gruppetyper[] = {
-    {"A", 3 + 1, 20 + 1},
-    {"D", 3 + 1, 12 + 1},
-    {"M", 4 + 1, 80 + 1},
-    {"E", Poster_Til_Enkeltspiller + 1, Poster_Til_Enkeltspiller + 1},
-};
-
-const Gruppetype* Find_Gruppetype(std::string_view type)
+// A file holds the players and the name record; a single player's file
+// always the same number of records.
+bool Postantal_Passer(const Gruppetype& type, int poster)
 {
-    for (const auto& t : Gruppetyper)
-        if (t.type == type) return &t;
-    return nullptr;
+    if (type.Enkeltspiller()) return poster == Poster_Til_Enkeltspiller + 1;
+    return poster - 1 >= type.Faerrest_Spillere && poster - 1 <= type.Flest_Spillere;
 }
 
 // A length byte above the field's maximum (only in a damaged file) becomes
@@ -70,10 +58,10 @@ Indlaesning Indlaes_Poster(std::vector<Spiller>& poster, Gruppe_Type& g)
     const Gruppetype* type = Find_Gruppetype(foerste.Turneringstype.tekst());
     if (!type) return Indlaesning::Ukendt_Turneringstype;
     const int antal = static_cast<int>(poster.size());
-    if (antal < type->faerrest_poster || antal > type->flest_poster) return Indlaesning::Umuligt_Spillerantal;
+    if (!Postantal_Passer(*type, antal)) return Indlaesning::Umuligt_Spillerantal;
     if (foerste.Antal_Runder > Max_Runder || foerste.Antal_Partier > Max_Runder)
         return Indlaesning::Umuligt_Rundeantal;
-    const int spillere = foerste.Turneringstype == "E" ? 1 : antal - 1;
+    const int spillere = type->Enkeltspiller() ? 1 : antal - 1;
     for (int i = 1; i <= spillere; ++i)
         if (!Modstandere_Gyldige(poster[static_cast<std::size_t>(i - 1)], foerste.Antal_Runder))
             return Indlaesning::Ugyldig_Modstander;
@@ -96,7 +84,7 @@ Indlaesning Indlaes_Poster(std::vector<Spiller>& poster, Gruppe_Type& g)
 void Gem_Gruppe(Gruppe_Type& g)
 {
     Erstatningsfil ny(g.Filnavn.tekst());
-    const int n = g.Turneringstype == "E" ? Poster_Til_Enkeltspiller : g.Antal_Spillere;
+    const int n = Er_Enkeltspiller(g) ? Poster_Til_Enkeltspiller : g.Antal_Spillere;
     for (int i = 1; i <= n; ++i) {
         Spiller& s = g.Spillertabel[i];
         s.Turneringstype = g.Turneringstype.tekst();

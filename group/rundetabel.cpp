@@ -1,5 +1,7 @@
 #include "group/rundetabel.h"
 
+#include "group/gruppetype.h"
+
 namespace {
 
 void Saet_Modstander(Spiller& s, int runde, int modstander)
@@ -27,7 +29,7 @@ std::string_view Modsat_Farve(std::string_view farve)
 void Byg_Rundetabel(Gruppe_Type& g)
 {
     const int n = g.Antal_Spillere;
-    const bool dobbelt = g.Turneringstype == "D";
+    const bool dobbelt = Er_Dobbelt(g);
     // an odd group gives each player a free round (opponent 0); in an even
     // group player n takes the fixed place
     const int runder = n % 2 == 1 ? n : n - 1;

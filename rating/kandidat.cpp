@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "group/gruppetype.h"
 #include "rating/afrunding.h"
 #include "rating/modstandere.h"
 #include "rating/partier.h"
@@ -12,7 +13,7 @@ namespace {
 // games) and seven games each.
 bool Undersoeges(const Gruppe_Type& g)
 {
-    return (g.Antal_Spillere >= 8 || g.Turneringstype == "E") && g.Antal_Partier >= 7;
+    return (g.Antal_Spillere >= 8 || Er_Enkeltspiller(g)) && g.Antal_Partier >= 7;
 }
 
 // The average of the player's own and the opponents' ratings, rounded up:
@@ -42,7 +43,7 @@ int Kandidat_Tiendele(int Antal_Partier, int procent)
 void Beregn_Kandidat(bool Egne_Resultater, Real48 Antaget_Resultat, Gruppe_Type& g, const Modstanderoversigter& o)
 {
     if (!Undersoeges(g)) return;
-    const int gange_selv = g.Turneringstype == "D" ? 2 : 1;  // the player's own rating
+    const int gange_selv = Er_Dobbelt(g) ? 2 : 1;  // the player's own rating
     for (int i = 1; i <= Spillere_I_Brug(g); ++i) {
         Spiller& s = g.Spillertabel[i];
         const int procent = Kandidatprocent_For(Kandidat_Gnsn(s, o[static_cast<std::size_t>(i)], gange_selv));

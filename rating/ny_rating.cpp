@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "group/gruppetype.h"
 #include "rating/afrunding.h"
 #include "rating/forventning.h"
 #include "rating/modstandere.h"
@@ -89,10 +90,7 @@ void Beregn_Spiller(Spiller& s, const Modstanderoversigt& o, int halve_point, in
 Gruppens_Regler Regler_For(const Gruppe_Type& g)
 {
     int gange_selv = 0;
-    if (g.Max_Rating - g.Min_Rating < 201) {
-        if (g.Turneringstype == "A") gange_selv = 1;
-        if (g.Turneringstype == "D") gange_selv = 2;
-    }
+    if (g.Max_Rating - g.Min_Rating < 201 && Er_Alle_Mod_Alle(g)) gange_selv = Er_Dobbelt(g) ? 2 : 1;
     return {gange_selv, g.Hoejeste_Score.Vaerdi()};
 }
 

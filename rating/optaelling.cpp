@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "group/gruppetype.h"
 #include "rating/afrunding.h"
 #include "rating/partier.h"
 
@@ -104,13 +105,11 @@ Pointsum Optael_Enkeltresultater(Spiller& s, int nummer, int runder, int& ikke_r
     return {turneringshalve / 2.0, ratede_halve / 2.0};
 }
 
-bool Alle_Mod_Alle(const Gruppe_Type& g) { return g.Turneringstype == "A" || g.Turneringstype == "D"; }
-
 }  // namespace
 
 void Optael_Resultater(Gruppe_Type& g)
 {
-    if (g.Turneringstype == "E") {
+    if (Er_Enkeltspiller(g)) {
         Optael_Enkeltspiller(g);
         return;
     }
@@ -138,7 +137,7 @@ void Optael_Resultater(Gruppe_Type& g)
 void Beregn_Gruppetal(Gruppe_Type& g)
 {
     const bool stor_nok = g.Antal_Spillere >= 4;
-    if ((Alle_Mod_Alle(g) || g.Turneringstype == "M") && stor_nok) {
+    if ((Er_Alle_Mod_Alle(g) || Er_Monrad(g)) && stor_nok) {
         g.Hoejeste_Score = 0.0;
         double hoejeste = 0.0;
         for (int i = 1; i <= Spillere_I_Brug(g); ++i) {
@@ -153,7 +152,7 @@ void Beregn_Gruppetal(Gruppe_Type& g)
     }
     g.Min_Rating = 0;
     g.Max_Rating = 9999;
-    if (Alle_Mod_Alle(g) && stor_nok) {
+    if (Er_Alle_Mod_Alle(g) && stor_nok) {
         g.Min_Rating = 9999;
         g.Max_Rating = 0;
         for (int i = 1; i <= Spillere_I_Brug(g); ++i) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "group/gruppetype.h"
 #include "rating/afrunding.h"
 #include "rating/partier.h"
 
@@ -58,7 +59,7 @@ Staende Korrektion_For(const Gruppe_Type& g, const Spiller& s, bool monrad)
 void Beregn_Placering(Gruppe_Type& g)
 {
     const int n = Spillere_I_Brug(g);
-    const bool monrad = g.Turneringstype == "M";
+    const bool monrad = Er_Monrad(g);
     std::array<Staende, Spillertabel_Stoerrelse + 1> staende;
     for (int i = 1; i <= n; ++i) staende[static_cast<std::size_t>(i)] = Korrektion_For(g, g.Spillertabel[i], monrad);
 

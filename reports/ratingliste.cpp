@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "group/gruppetype.h"
 #include "group/tekst.h"
 
 namespace {
@@ -95,7 +96,7 @@ std::string Foedselsdatotekst(const Spiller& s)
 std::string Korrektionstekst(const Spiller& s, const Gruppe_Type& g)
 {
     if (g.Korrektion != "J") return " ";
-    if (g.Turneringstype != "M") return Real_Tekst(s.Korrektion_Point, 5, 2);
+    if (!Er_Monrad(g)) return Real_Tekst(s.Korrektion_Point, 5, 2);
     std::string tekst = Halvpointtekst(s.Korrektion_Point);
     for (const double naeste : {s.Naestlaveste_Modstander.Vaerdi(), s.Laveste_Modstander.Vaerdi()})
         if (naeste != Ubrugt) tekst += '/' + Tilfoejet_Halvpointtekst(naeste);
@@ -104,7 +105,7 @@ std::string Korrektionstekst(const Spiller& s, const Gruppe_Type& g)
 
 std::string Placeringstekst(const Spiller& s, const Gruppe_Type& g)
 {
-    if (g.Turneringstype == "E") return {};
+    if (Er_Enkeltspiller(g)) return {};
     std::string tekst = Heltal_Tekst(s.Placering_Fra);
     if (s.Placering_Til != s.Placering_Fra) tekst += '/' + Heltal_Tekst(s.Placering_Til);
     return tekst;
@@ -114,13 +115,12 @@ std::optional<std::string> Rundefelt_Tekst(const Spiller& s, int runde, const Gr
 {
     const int modstander = s.Modstander[runde];
     const Kort_Streng<1>& resultat = s.Resultat[runde];
-    const std::string_view type = g.Turneringstype.tekst();
-    if (type == "E") {
+    if (Er_Enkeltspiller(g)) {
         // an opponent number that names no record gives no entry
         if (modstander < 1 || modstander > Spillertabel_Stoerrelse) return std::nullopt;
         return Heltal_Tekst(g.Spillertabel[modstander].Rating, 4) + "  ";
     }
-    if (type == "M") {
+    if (Er_Monrad(g)) {
         if (modstander == 0) return std::nullopt;
         std::string felt = Heltal_Tekst(modstander);
         if (!resultat.tom()) felt += Farvemaerke(s.Farve[runde]) + std::string(resultat.tekst());

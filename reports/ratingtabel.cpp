@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "group/gruppetype.h"
 #include "rating/beregn_alle.h"
 #include "rating/kandidat.h"
 #include "rating/ny_rating.h"
@@ -16,7 +17,7 @@ int Med_Blokoverslag(int linjer, int antal_runder) { return (10 * (linjer + 3) +
 int Antal_Scorerader(const Gruppe_Type& g)
 {
     const int n = g.Antal_Spillere;
-    return g.Turneringstype == "D" ? 4 * n - 3 : 2 * n - 1;
+    return Er_Dobbelt(g) ? 4 * n - 3 : 2 * n - 1;
 }
 
 void Beregn_Hvis(double score, Gruppe_Type& g)

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "group/gruppefil.h"
+#include "group/gruppetype.h"
 #include "rating/beregn_alle.h"
 #include "rating/placering.h"
 #include "reports/ratingliste.h"

@@ -20,6 +20,7 @@
 
 #include "group/gruppe.h"
 #include "group/gruppefil.h"
+#include "group/gruppetype.h"
 #include "rating/beregn_alle.h"
 #include "rating/kandidat.h"
 #include "rating/ny_rating.h"

@@ -15,6 +15,7 @@
 
 #include "group/gruppe.h"
 #include "group/gruppefil.h"
+#include "group/gruppetype.h"
 #include "rating/beregn_alle.h"
 #include "rating/placering.h"
 #include "reports/rapport.h"

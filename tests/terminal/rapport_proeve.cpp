@@ -8,6 +8,7 @@
 #include "app/farver.h"
 #include "app/ramme.h"
 #include "group/gruppe.h"
+#include "group/gruppetype.h"
 #include "group/rundetabel.h"
 #include "group/tekst.h"
 #include "rating/beregn_alle.h"

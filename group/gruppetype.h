@@ -1,0 +1,43 @@
+// The four group types, one row each, and what the program asks of a
+// group's type. Everything that depends on the type asks here rather than
+// comparing the letter.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "group/gruppe.h"
+
+struct Gruppetype {
+    char Bogstav;                // Turneringstype
+    std::string_view Navn;       // on the status screen
+    int Faerrest_Spillere;
+    int Flest_Spillere;
+    std::uint8_t Afvisning;      // the message that refuses another player count; 0: the count is fixed
+    bool Alle_Mod_Alle;          // played by the fixed schedule
+    bool Dobbelt;                // the schedule twice
+
+    constexpr bool Monrad() const { return Bogstav == 'M'; }
+    constexpr bool Enkeltspiller() const { return Bogstav == 'E'; }
+};
+
+inline constexpr std::array<Gruppetype, 4> Gruppetyper{{
+    {'A', "Alle / alle gruppe", 3, 20, 4, true, false},
+    {'D', "Dobbelt - alle / alle gruppe", 3, 12, 5, true, true},
+    {'M', "Monradgruppe", 4, 80, 6, false, false},
+    {'E', "Enkeltresultat", 1, 1, 0, false, false},
+}};
+
+// The row of a type letter; none for the empty type (no group) or a letter
+// of no type.
+const Gruppetype* Find_Gruppetype(std::string_view bogstav);
+const Gruppetype* Gruppetype_Af(const Gruppe_Type& g);
+
+bool Er_Alle_Mod_Alle(const Gruppe_Type& g);  // single or double
+bool Er_Dobbelt(const Gruppe_Type& g);
+bool Er_Monrad(const Gruppe_Type& g);
+bool Er_Enkeltspiller(const Gruppe_Type& g);  // one player's games against rated opponents
+
+// Sets Mulige_Point from the settings; an empty or unknown type leaves it.
+void Beregn_Mulige_Point(Gruppe_Type& g = Gruppe);
