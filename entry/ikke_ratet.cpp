@@ -27,7 +27,7 @@ void Vis_Registrerede_Partier()
             const int m = s.Modstander[k];
             if (!Markeret(s.Resultat[k]) || m <= j) continue;
             Skriv_Arbejdstekst(x, y, Heltal_Tekst(j, 2) + "/" + std::string(s.Resultat[k].tekst()) + " " + Heltal_Tekst(m, 2));
-            if (m < 97) Skriv_Arbejdstekst(x + 7, y, "/" + std::string(Gruppe.Spillertabel[m].Resultat[k].tekst()));
+            if (m < Kandidatgraense) Skriv_Arbejdstekst(x + 7, y, "/" + std::string(Gruppe.Spillertabel[m].Resultat[k].tekst()));
             if (++y > 20) {
                 y = 12;
                 x += 12;

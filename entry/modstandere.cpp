@@ -6,9 +6,6 @@
 
 namespace {
 
-inline constexpr int Udgaar = 98;
-inline constexpr int Oversidder = 99;
-
 // Input goes on to the next round and ends after the group's last round.
 int Naeste_Runde_Eller_Slut(int runde)
 {
@@ -23,7 +20,7 @@ void Kontrol_Modstandere(int& felt, int& visning)
     Spiller& s = Gruppe.Aktuel_Spiller;
     const int m = s.Modstander[k];
     if (m == 0) s.Resultat[k] = " ";
-    else if (m == Udgaar) s.Resultat[k] = "-";
+    else if (m == Udgaaet) s.Resultat[k] = "-";
     else if (m == Oversidder) s.Resultat[k] = "+";
     else if (m < 1 || m > Gruppe.Antal_Spillere) return Afvis(17, felt, visning);
     // a player cannot meet himself; the number would make him his own opponent
@@ -36,7 +33,7 @@ void Kontrol_Modstanderratings(int& felt, int& visning)
 {
     const int k = felt;
     const int rating = Gruppe.Spillertabel[k + 1].Rating;
-    if (rating < 1000 || rating > 3000) {
+    if (!Gyldig_Rating(rating)) {
         Afvis(19, felt, visning);
         visning = Visning_Ingen;
         return;

@@ -16,9 +16,6 @@ Menu Resultatmenu;
 
 namespace {
 
-inline constexpr int Udgaar = 98;
-inline constexpr int Oversidder = 99;
-
 void Fjern_Tidligere_Modstander(int spiller, int k, Gruppe_Type& g)
 {
     const int o = g.Spillertabel[spiller].Modstander[k];
@@ -64,7 +61,7 @@ void Vis_Rundens_Resultater()
         if (s.Farve[k] != "H") continue;
         const int o = s.Modstander[k];
         Skriv_Arbejdstekst(x, y, Heltal_Tekst(j, 2) + "-" + Fyld(std::to_string(o), 2) + " " + std::string(s.Resultat[k].tekst()));
-        if (o >= 1 && o < Udgaar) Skriv_Arbejdstekst(x + 7, y, "-" + std::string(Gruppe.Spillertabel[o].Resultat[k].tekst()));
+        if (o >= 1 && o < Udgaaet) Skriv_Arbejdstekst(x + 7, y, "-" + std::string(Gruppe.Spillertabel[o].Resultat[k].tekst()));
         if (++y > 20) {
             y = 15;
             x += 11;
@@ -87,7 +84,7 @@ void Naeste_Parti()
         Hvid_Resultat = s.Resultat[k].tekst();
         Sort_Resultat = Gruppe.Spillertabel[Sort_Nummer].Resultat[k].tekst();
         Vis_Hvid();
-        if (Sort_Nummer < 97) Vis_Sort();
+        if (Sort_Nummer < Kandidatgraense) Vis_Sort();
         return;
     }
 }
@@ -151,14 +148,14 @@ void Kontroller_Hvid(int& felt, int& visning)
     const int o = Gruppe.Spillertabel[Hvid_Nummer].Modstander[Rundenummer];
     if (o > 0) {
         Sort_Nummer = static_cast<std::int16_t>(o);
-        if (o < Udgaar) Vis_Sort();
+        if (o < Udgaaet) Vis_Sort();
     }
     visning = Visning_Alle;
 }
 
 void Kontroller_Sort(int& felt, int& visning)
 {
-    if (Er_Monrad(Gruppe) && (Sort_Nummer == Udgaar || Sort_Nummer == Oversidder)) {
+    if (Er_Monrad(Gruppe) && (Sort_Nummer == Udgaaet || Sort_Nummer == Oversidder)) {
         Gem_Udgaaet_Eller_Oversidder(Rundenummer, Hvid_Nummer, Sort_Nummer);
         return Fortsaet_Valg(felt, visning);
     }
@@ -208,8 +205,8 @@ void Gem_Parti(int k, int hvid, int sort, std::string_view hvid_resultat, std::s
 void Gem_Udgaaet_Eller_Oversidder(int k, int spiller, int nummer, Gruppe_Type& g)
 {
     // an earlier opponent of the round would otherwise still name this player
-    if (g.Spillertabel[spiller].Modstander[k] < Udgaar) Fjern_Tidligere_Modstander(spiller, k, g);
-    Saet_Runde(g.Spillertabel[spiller], k, nummer, nummer == Udgaar ? "-" : "+", "H");
+    if (g.Spillertabel[spiller].Modstander[k] < Udgaaet) Fjern_Tidligere_Modstander(spiller, k, g);
+    Saet_Runde(g.Spillertabel[spiller], k, nummer, nummer == Udgaaet ? "-" : "+", "H");
 }
 
 void Definer_Resultatmenu()

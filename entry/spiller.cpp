@@ -122,7 +122,7 @@ void Kontrol_Spiller(int& felt, int& visning)
         if (s.Foedselsdato == 0) visning = Visning_Ingen;
         return;
     case 4:
-        if (s.Rating < 1000 || s.Rating > 3000) return Afvis(19, felt, visning);
+        if (!Gyldig_Rating(s.Rating)) return Afvis(19, felt, visning);
         if (Gruppe.Resultattype == "E") visning = Visning_Afslut;
         else felt = 5;
         return;

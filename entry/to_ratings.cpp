@@ -10,7 +10,7 @@ void Kontrol_To_Ratings(int& felt, int& visning)
 {
     const int rating = felt == 1 ? Gruppe.Aktuel_Spiller.Rating : Spiller2_Rating;
     visning = Visning_Felt;
-    if (rating < 1000 || rating > 3000) {
+    if (!Gyldig_Rating(rating)) {
         Vis_Meddelelse(19);
         felt = 0;
     } else if (felt == 2) {

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int Ufuldstaendig_Post_Laest = 100;  // the run-time error of a record read short
-constexpr int Hoejeste_Modstander = 99;
 constexpr auto Max_Poster = static_cast<std::size_t>(Max_Poster_I_Gruppefil);
 
 constexpr const char* Rapportendelser[] = {".RAT", ".TAB", ".RND"};
@@ -43,7 +42,7 @@ std::optional<Indlaesning> Afvist_Postantal(std::size_t poster)
 bool Modstandere_Gyldige(const Spiller& s, int runder)
 {
     for (int k = 1; k <= runder; ++k)
-        if (s.Modstander[k] < 0 || s.Modstander[k] > Hoejeste_Modstander) return false;
+        if (s.Modstander[k] < 0 || s.Modstander[k] > Oversidder) return false;
     return true;
 }
 

@@ -25,7 +25,7 @@ struct Gruppetype {
 inline constexpr std::array<Gruppetype, 4> Gruppetyper{{
     {'A', "Alle / alle gruppe", 3, 20, 4, true, false},
     {'D', "Dobbelt - alle / alle gruppe", 3, 12, 5, true, true},
-    {'M', "Monradgruppe", 4, 80, 6, false, false},
+    {'M', "Monradgruppe", 4, Hoejeste_Spillernummer, 6, false, false},
     {'E', "Enkeltresultat", 1, 1, 0, false, false},
 }};
 

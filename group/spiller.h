@@ -10,6 +10,23 @@
 
 inline constexpr int Max_Runder = 22;  // per-round arrays hold rounds 1..22
 
+// Opponent numbers: 0 none, 1..80 a player, and two codes of a Monrad round
+// without a game.
+inline constexpr int Hoejeste_Spillernummer = 80;
+inline constexpr int Udgaaet = 98;
+inline constexpr int Oversidder = 99;
+// The rules' own bounds, wider than the player numbers and different on
+// purpose: the rating change and the tie-break take opponents 1..89 as
+// players; the candidate average takes every opponent 1..97, and the entry
+// screens show an opponent's own result below 97.
+inline constexpr int Hoejeste_Ratede_Modstander = 89;
+inline constexpr int Kandidatgraense = 97;
+
+// Start ratings are entered in 1000..3000; no new rating falls below 1000.
+inline constexpr int Laveste_Rating = 1000;
+inline constexpr int Hoejeste_Rating = 3000;
+constexpr bool Gyldig_Rating(int rating) { return rating >= Laveste_Rating && rating <= Hoejeste_Rating; }
+
 // A per-round array numbered from 1, as the rounds are.
 template <typename T>
 struct Rundefelt {
@@ -28,7 +45,7 @@ struct Spiller {
     Langtal Foedselsdato;            // DDMMYY as a decimal number; 0 = none
     Heltal Rating;                   // start rating
     Real48 Turn_Resultat;            // tournament points, forfeit wins included
-    Rundefelt<Heltal> Modstander;    // 0 none, 1..80 player, 98 withdrawn, 99 bye
+    Rundefelt<Heltal> Modstander;    // opponent numbers, see above
     Rundefelt<Kort_Streng<1>> Resultat;  // "1" "½" "0" "+" "-" " "
     Rundefelt<Kort_Streng<1>> Farve;     // "H" white, "S" black, " " none
     // Computed by the calculation from the fields above.

@@ -6,6 +6,8 @@
 
 #include "group/real48.h"
 
+#include "group/spiller.h"
+
 // One bracket of absolute rating differences: its inclusive upper bound
 // (each lower bound is the previous upper bound plus one, the first is 0)
 // and the lower-rated player's expected score in hundredths. The higher-rated
@@ -27,7 +29,7 @@ inline constexpr std::array<Forventningsraekke, 51> Forventningstabel{{
 
 // Ratings are 1000..3000, so no difference exceeds 2000; the last bracket
 // holds every larger one.
-inline constexpr int Stoerste_Forskel = 2000;
+inline constexpr int Stoerste_Forskel = Hoejeste_Rating - Laveste_Rating;
 
 namespace forventning_detalje {
 // The expected score in hundredths by the signed difference own rating minus

@@ -12,7 +12,7 @@ Modstanderoversigt Gennemgaa(const Spiller& s, int runder, const Ratingliste& ra
     const int egen = s.Rating;
     for (int k = 1; k <= runder; ++k) {
         const int m = s.Modstander[k];
-        if (m < 1 || m > 97) continue;
+        if (m < 1 || m > Kandidatgraense) continue;
         const int rating = ratings[static_cast<std::size_t>(m)];
         if constexpr (Kandidat) {
             o.kandidat_ratingsum += rating;

@@ -78,7 +78,7 @@ void Beregn_Spiller(Spiller& s, const Modstanderoversigt& o, int halve_point, in
         const int T = Baandgraense(std::max(K, K2));
         ny_rating = Afrund_Broek<std::int64_t>(std::int64_t{T} * K + (ny_rating - T) * K2, K);
     }
-    ny_rating = std::max<std::int64_t>(ny_rating, 1000);
+    ny_rating = std::max<std::int64_t>(ny_rating, Laveste_Rating);
     // every player who shares the top score keeps at least his rating
     if (ny_rating < rating && s.Turn_Resultat.Vaerdi() == regler.hoejeste_score) ny_rating = rating;
 

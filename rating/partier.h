@@ -17,9 +17,8 @@ inline Ratingliste Ratings_Af(const Gruppe_Type& g)
     return ratings;
 }
 
-// Opponent numbers 1..89 are players; 0 is no opponent, 98 a withdrawal and
-// 99 a bye.
-inline bool Er_Spiller(int modstander) { return modstander >= 1 && modstander <= 89; }
+// An opponent the rating change and the tie-break count as a player.
+inline bool Er_Spiller(int modstander) { return modstander >= 1 && modstander <= Hoejeste_Ratede_Modstander; }
 
 enum class Udfald : std::uint8_t { Intet, Gevinst, Remis, Tab, Blank, Vundet_Uden_Spil, Tabt_Uden_Spil, Ukendt };
 inline constexpr int Antal_Udfald = 8;

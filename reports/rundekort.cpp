@@ -44,7 +44,7 @@ std::string Hoejrestillet_I_Fire(const std::string& tekst)
 std::string Forventet_Procent(const Spiller& s, int modstander, std::string_view resultat, const Gruppe_Type& g)
 {
     // no expected score against a withdrawal or a bye, nor for a forfeit
-    if (modstander < 1 || modstander > 80 || resultat == "+" || resultat == "-") return {};
+    if (modstander < 1 || modstander > Hoejeste_Spillernummer || resultat == "+" || resultat == "-") return {};
     return Heltal_Tekst(Forventet_Hundrededele(s.Rating, g.Spillertabel[modstander].Rating), 3);
 }
 
