@@ -148,7 +148,7 @@ void Beregn_Gruppetal(Gruppe_Type& g)
             hoejeste = vaerdi;
         }
     } else {
-        g.Hoejeste_Score = 999.0;  // a score no player reaches
+        g.Hoejeste_Score = Uopnaaelig_Score;
     }
     g.Min_Rating = 0;
     g.Max_Rating = 9999;

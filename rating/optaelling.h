@@ -10,5 +10,9 @@
 // Ratede_Points.
 void Optael_Resultater(Gruppe_Type& g = Gruppe);
 
-// Hoejeste_Score, Max_Rating and Min_Rating.
+// A score no player reaches: the top scorers' guard then protects nobody.
+inline constexpr double Uopnaaelig_Score = 999.0;
+
+// Hoejeste_Score (Uopnaaelig_Score in a group too small or of a type
+// without the guard), Max_Rating and Min_Rating.
 void Beregn_Gruppetal(Gruppe_Type& g = Gruppe);

@@ -8,9 +8,7 @@
 
 namespace {
 
-// 999.0, a score no player reaches: no opponent, or not needed for the
-// standing.
-constexpr int Ingen_Score = 999 * Kvarte;
+constexpr int Ingen_Score = static_cast<int>(Ubrugt_Korrektion) * Kvarte;
 
 // The four levels of the standing, a higher value better, in quarters: a
 // draw's share of an opponent's half points is a quarter.

@@ -5,10 +5,9 @@
 
 #include "group/gruppetype.h"
 #include "group/tekst.h"
+#include "rating/placering.h"
 
 namespace {
-
-constexpr double Ubrugt = 999.0;  // a lower Monrad tie-break that is not used
 
 // A count left-aligned in two characters: the leading blank moves behind.
 std::string Venstrestillet_Antal(int antal)
@@ -99,7 +98,7 @@ std::string Korrektionstekst(const Spiller& s, const Gruppe_Type& g)
     if (!Er_Monrad(g)) return Real_Tekst(s.Korrektion_Point, 5, 2);
     std::string tekst = Halvpointtekst(s.Korrektion_Point);
     for (const double naeste : {s.Naestlaveste_Modstander.Vaerdi(), s.Laveste_Modstander.Vaerdi()})
-        if (naeste != Ubrugt) tekst += '/' + Tilfoejet_Halvpointtekst(naeste);
+        if (naeste != Ubrugt_Korrektion) tekst += '/' + Tilfoejet_Halvpointtekst(naeste);
     return tekst.substr(0, 9);
 }
 

@@ -4,9 +4,7 @@
 
 #include "group/gruppetype.h"
 #include "rating/beregn_alle.h"
-#include "rating/kandidat.h"
-#include "rating/ny_rating.h"
-#include "rating/optaelling.h"
+#include "rating/hvis.h"
 
 namespace {
 
@@ -18,15 +16,6 @@ int Antal_Scorerader(const Gruppe_Type& g)
 {
     const int n = g.Antal_Spillere;
     return Er_Dobbelt(g) ? 4 * n - 3 : 2 * n - 1;
-}
-
-void Beregn_Hvis(double score, Gruppe_Type& g)
-{
-    Beregn_Gruppetal(g);
-    g.Hoejeste_Score = 999.0;  // the guard of the top scorers would mask the what-if rating
-    const Real48 antaget = Real48::Fra(score);
-    Beregn_Ny_Rating(false, antaget, g);
-    Beregn_Kandidat(false, antaget, g);
 }
 
 void Skriv_Spillere(Rapport& r, int& linjer, const Gruppe_Type& g)
@@ -113,7 +102,7 @@ void Scoretabel(Rapport& r, int fra, int til, Gruppe_Type& g)
     for (int m = 1; m <= Antal_Scorerader(g); ++m) {
         if (Foer_Tregruppe(m)) r.Linje();
         const double score = (m - 1) * 0.5;
-        Beregn_Hvis(score, g);
+        Beregn_Hvis(score, score, Hvis_Forventning::Som_Gruppen, g);
         std::string raekke = Real_Tekst(score, 4, 1) + "   ";
         for (int s = fra; s <= til; ++s) {
             const Spiller& spiller = g.Spillertabel[s];

@@ -4,8 +4,7 @@
 
 #include "group/tekst.h"
 #include "rating/beregn_alle.h"
-#include "rating/kandidat.h"
-#include "rating/ny_rating.h"
+#include "rating/hvis.h"
 
 namespace {
 
@@ -27,8 +26,7 @@ std::string Kolonne(int nummer, std::optional<double> rating_score, double kandi
                     Gruppe_Type& g)
 {
     if (!rating_score) return std::string(5, ' ');
-    Beregn_Ny_Rating(false, Real48::Fra(*rating_score), g);
-    Beregn_Kandidat(false, Real48::Fra(kandidat_score), g);
+    Beregn_Hvis(*rating_score, kandidat_score, Hvis_Forventning::Parti_For_Parti, g);
     const Spiller& s = g.Spillertabel[nummer];
     const bool kandidat = s.Kandidat == "K";
     kandidat_vist = kandidat_vist || kandidat;
@@ -51,10 +49,6 @@ void Skriv_Sidsterundetabel(Rapport& r, Gruppe_Type& g)
         std::string linje = Heltal_Tekst(s, 2) + " " + Fyld(spiller.Navn.tekst(), 40) + Heltal_Tekst(spiller.Rating, 4);
         linje += "   " + Heltal_Tekst(sidste.modstander, 3) + "  " + Real_Tekst(spiller.Forventet, 5, 2) + "   ";
 
-        // the top scorers' guard and the group-average rule stay off
-        g.Hoejeste_Score = 999.0;
-        g.Min_Rating = 0;
-        g.Max_Rating = 999;
         const double ratet = spiller.Ratet_Resultat;
         const double turn = spiller.Turn_Resultat;
         const bool vundet_uden_spil = sidste.resultat == "+";
