@@ -7,6 +7,7 @@
 #include "app/ramme.h"
 #include "entry/formularer.h"
 #include "entry/formularhjaelp.h"
+#include "entry/gem_parti.h"
 #include "group/tekst.h"
 #include "tui/formular.h"
 #include "tui/skaerm.h"
@@ -36,22 +37,13 @@ void Vis_Registrerede_Partier()
     }
 }
 
-void Gem_Resultater(std::string_view resultat1, std::string_view resultat2)
+// The marks of the game between the two players typed.
+void Gem_Markering(std::string_view resultat1, std::string_view resultat2)
 {
-    const int k = Partiets_Runde(Parti_Spiller1, Parti_Spiller2);
-    if (k == 0) return;
-    Gruppe.Spillertabel[Parti_Spiller1].Resultat[k] = resultat1;
-    Gruppe.Spillertabel[Parti_Spiller2].Resultat[k] = resultat2;
+    Marker_Ikke_Ratet(Parti_Spiller1, Parti_Spiller2, resultat1, resultat2);
 }
 
 }  // namespace
-
-int Partiets_Runde(int spiller1, int spiller2, const Gruppe_Type& g)
-{
-    for (int k = g.Antal_Runder; k >= 1; --k)
-        if (g.Spillertabel[spiller1].Modstander[k] == spiller2) return k;
-    return 0;
-}
 
 void Registrer_Ikke_Ratet()
 {
@@ -96,8 +88,8 @@ void Kontrol_Ikke_Ratet(int& felt, int& visning)
         return;
     }
     case 3:
-        if (Parti_Resultat1 == "*") Gem_Resultater("", "");
-        else if (Parti_Resultat1 == "+") Gem_Resultater("+", "-");
+        if (Parti_Resultat1 == "*") Gem_Markering("", "");
+        else if (Parti_Resultat1 == "+") Gem_Markering("+", "-");
         else {
             felt = 4;
             return;
@@ -105,8 +97,8 @@ void Kontrol_Ikke_Ratet(int& felt, int& visning)
         visning = Visning_Afslut;
         return;
     case 4:
-        if (Parti_Resultat2 == "*") Gem_Resultater("", "");
-        else Gem_Resultater(Parti_Resultat1.tekst(), Parti_Resultat2.tekst());
+        if (Parti_Resultat2 == "*") Gem_Markering("", "");
+        else Gem_Markering(Parti_Resultat1.tekst(), Parti_Resultat2.tekst());
         visning = Visning_Afslut;
         return;
     }

@@ -7,6 +7,7 @@
 #include "app/ramme.h"
 #include "entry/formularer.h"
 #include "entry/formularhjaelp.h"
+#include "entry/gem_parti.h"
 #include "group/gruppetype.h"
 #include "group/tekst.h"
 #include "tui/formular.h"
@@ -15,19 +16,6 @@
 Menu Resultatmenu;
 
 namespace {
-
-void Fjern_Tidligere_Modstander(int spiller, int k, Gruppe_Type& g)
-{
-    const int o = g.Spillertabel[spiller].Modstander[k];
-    if (o != 0) Ryd_Runde(g.Spillertabel[o], k);
-}
-
-void Saet_Runde(Spiller& s, int k, int modstander, std::string_view resultat, std::string_view farve)
-{
-    s.Modstander[k] = static_cast<std::int16_t>(modstander);
-    s.Resultat[k] = resultat;
-    s.Farve[k] = farve;
-}
 
 // A player's name beside the number field, the rating beside the result.
 void Vis_Spiller(int nummer, int raekke)
@@ -182,32 +170,6 @@ void Kontroller_Resultat(Kort_Streng<1>& resultat, Kort_Streng<1>& modstanders, 
 }
 
 }  // namespace
-
-std::string_view Modresultat(std::string_view resultat, std::string_view modstanders_resultat)
-{
-    if (resultat == "1") return "0";
-    if (resultat == "0") return "1";
-    if (resultat == "½"_cp) return "½"_cp;
-    if (resultat == "+") return "-";
-    if (resultat == "-") return modstanders_resultat == "-" ? "-" : "+";
-    return " ";
-}
-
-void Gem_Parti(int k, int hvid, int sort, std::string_view hvid_resultat, std::string_view sort_resultat,
-               Gruppe_Type& g)
-{
-    Fjern_Tidligere_Modstander(hvid, k, g);
-    Fjern_Tidligere_Modstander(sort, k, g);
-    Saet_Runde(g.Spillertabel[hvid], k, sort, hvid_resultat, "H");
-    Saet_Runde(g.Spillertabel[sort], k, hvid, sort_resultat, "S");
-}
-
-void Gem_Udgaaet_Eller_Oversidder(int k, int spiller, int nummer, Gruppe_Type& g)
-{
-    // an earlier opponent of the round would otherwise still name this player
-    if (g.Spillertabel[spiller].Modstander[k] < Udgaaet) Fjern_Tidligere_Modstander(spiller, k, g);
-    Saet_Runde(g.Spillertabel[spiller], k, nummer, nummer == Udgaaet ? "-" : "+", "H");
-}
 
 void Definer_Resultatmenu()
 {

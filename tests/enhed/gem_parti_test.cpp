@@ -1,8 +1,7 @@
-#include "entry/runderesultater.h"
+#include "entry/gem_parti.h"
 
 #include <gtest/gtest.h>
 
-#include "entry/ikke_ratet.h"
 #include "group/tekst.h"
 
 namespace {
@@ -77,6 +76,21 @@ TEST(Partiets_Runde, IsTheLastRoundInUseInWhichThePlayersMet)
     EXPECT_EQ(0, Partiets_Runde(3, 5, g));
     g.Antal_Runder = 11;
     EXPECT_EQ(2, Partiets_Runde(3, 8, g));
+}
+
+TEST(Marker_Ikke_Ratet, MarksBothSidesOfTheGameOrClearsThem)
+{
+    Gruppe_Type g = Monradgruppe();
+    Gem_Parti(4, 2, 6, "1", "0", g);
+    Marker_Ikke_Ratet(6, 2, "+", "-", g);
+    EXPECT_EQ("-", g.Spillertabel[2].Resultat[4].tekst());
+    EXPECT_EQ("+", g.Spillertabel[6].Resultat[4].tekst());
+    Marker_Ikke_Ratet(2, 6, "", "", g);
+    EXPECT_TRUE(g.Spillertabel[2].Resultat[4].tom());
+    EXPECT_TRUE(g.Spillertabel[6].Resultat[4].tom());
+    Marker_Ikke_Ratet(2, 7, "+", "-", g);  // they never met: nothing changes
+    EXPECT_TRUE(g.Spillertabel[7].Resultat[4].tom());
+    EXPECT_EQ(6, g.Spillertabel[2].Modstander[4]);
 }
 
 }  // namespace
