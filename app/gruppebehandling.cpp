@@ -16,13 +16,7 @@
 #include "rating/beregn_alle.h"
 #include "reports/skaerm/rapporter.h"
 
-Menu Startmenu;
-Menu Gruppemenu;
-Menu Udskriftsmenu;
-
 namespace {
-
-inline constexpr int Esc_Kode = 1;
 
 // The item the group menu highlights the next time it is shown.
 int Gruppemenu_Valg = 6;
@@ -98,17 +92,23 @@ void Gem_Og_Fortsaet()
     else Vis_Meddelelse(11);
 }
 
+Menu Udskriftsmenu()
+{
+    return Skalmenu("V æ l g  -  Udskrifter"_cp,
+                    {"   Ratingberegning", "   Rundetabel (alle mod alle)", "   Slutrundetabel (monrad)",
+                     "   Rundekort", "   Retur til behandling af gruppe"},
+                    "M-Udskriv");
+}
+
 void Udskrifter()
 {
     for (;;) {
-        int punkt = 1;
-        int kode = 0;
-        Vis_Menu(Udskriftsmenu, true, punkt, kode);
-        if (kode == Esc_Kode) {
+        const std::optional<int> punkt = Vaelg_I_Menu(Udskriftsmenu());
+        if (!punkt) {
             Vis_Meddelelse(1);
             return;
         }
-        switch (punkt) {
+        switch (*punkt) {
         case 1: Ratingliste(); break;
         case 2: Er_Alle_Mod_Alle(Gruppe) ? Ratingtabel() : Vis_Meddelelse(12); break;
         case 3: Er_Monrad(Gruppe) ? Sidsterundetabel() : Vis_Meddelelse(13); break;
@@ -122,16 +122,26 @@ void Udskrifter()
     }
 }
 
+Menu Gruppemenu()
+{
+    return Skalmenu("V æ l g  -  Behandling af gruppe"_cp,
+                    {"   Fællesoplysninger - antal o.l."_cp, "   Opdater enkelt spiller i gruppen",
+                     "   Vis næste spiller for opdatering"_cp, "   Ikke ratede partier",
+                     "   Modstandernumre og enkeltresultater", "   Vis gruppes deltagere", "   Udskrifter",
+                     "   Gem gruppe - og fortsæt behandling"_cp, "   Afslut gruppe"},
+                    "M-Gruppe");
+}
+
 // The group menu until the group ends or is left by ESC.
 void Gruppe_Behandling()
 {
     for (;;) {
-        int kode = 0;
-        Vis_Menu(Gruppemenu, true, Gruppemenu_Valg, kode);
-        if (kode == Esc_Kode) {
+        const std::optional<int> punkt = Vaelg_I_Menu(Gruppemenu(), Gruppemenu_Valg);
+        if (!punkt) {
             Vis_Meddelelse(1);
             return;
         }
+        Gruppemenu_Valg = *punkt;
         switch (Gruppemenu_Valg) {
         case 1: Ret_Oplysninger(); break;
         case 2: Opdater_Enkelt_Spiller(); break;
@@ -159,40 +169,24 @@ void Gruppe_Behandling()
     }
 }
 
-}  // namespace
-
-void Definer_Gruppemenuer()
+Menu Startmenu()
 {
-    Definer_Skalmenu(Startmenu, "V æ l g  -  Startbehandling af gruppe"_cp,
-                     {"   Opret ny gruppe", "   Find gruppe for opdatering", "   Retur til hovedmenu"}, "M-Start");
-    Definer_Skalmenu(Gruppemenu, "V æ l g  -  Behandling af gruppe"_cp,
-                     {"   Fællesoplysninger - antal o.l."_cp, "   Opdater enkelt spiller i gruppen",
-                      "   Vis næste spiller for opdatering"_cp, "   Ikke ratede partier",
-                      "   Modstandernumre og enkeltresultater", "   Vis gruppes deltagere", "   Udskrifter",
-                      "   Gem gruppe - og fortsæt behandling"_cp, "   Afslut gruppe"},
-                     "M-Gruppe");
-    Definer_Skalmenu(Slutmenu, "V æ l g  -  Slutbehandling af gruppe"_cp,
-                     {"   Gem gruppe med opdateringer", "   Afbrud gruppe uden opdateringer", "   Slet gruppe",
-                      "   Retur til behandling af gruppe"},
-                     "M-Afslut");
-    Definer_Skalmenu(Udskriftsmenu, "V æ l g  -  Udskrifter"_cp,
-                     {"   Ratingberegning", "   Rundetabel (alle mod alle)", "   Slutrundetabel (monrad)",
-                      "   Rundekort", "   Retur til behandling af gruppe"},
-                     "M-Udskriv");
+    return Skalmenu("V æ l g  -  Startbehandling af gruppe"_cp,
+                    {"   Opret ny gruppe", "   Find gruppe for opdatering", "   Retur til hovedmenu"}, "M-Start");
 }
+
+}  // namespace
 
 void Start_Behandling()
 {
-    int punkt = 1;
-    int kode = 0;
-    Vis_Menu(Startmenu, true, punkt, kode);
-    if (kode == Esc_Kode) {
+    const std::optional<int> punkt = Vaelg_I_Menu(Startmenu());
+    if (!punkt) {
         Vis_Meddelelse(1);
         return;
     }
-    if (punkt == 1) {
+    if (*punkt == 1) {
         if (Navngiv_Gruppe() || Opret_Gruppe()) return;
-    } else if (punkt == 2) {
+    } else if (*punkt == 2) {
         Hent_Gruppe();
         if (Gruppe.Gruppenavn.tom()) return;
     } else {

@@ -3,18 +3,11 @@
 #include <string>
 
 #include "app/farver.h"
-#include "app/gruppebehandling.h"
-#include "entry/runderesultater.h"
-#include "group/tekst.h"
 #include "help/hjaelp.h"
-#include "reports/skaerm/udskrift.h"
 
-Menu Hovedmenu;
-
-void Definer_Skalmenu(Menu& menu, std::string_view titel, std::initializer_list<std::string_view> punkter,
-                      std::string_view hjaelpeemne)
+Menu Skalmenu(std::string_view titel, std::initializer_list<std::string_view> punkter, std::string_view hjaelpeemne)
 {
-    Nulstil_Menu(menu);
+    Menu menu;
     menu.Titel = titel;
     for (const std::string_view punkt : punkter) menu.Punkt[static_cast<std::size_t>(menu.Antal++)] = punkt;
     menu.Kolonner = 1;
@@ -28,17 +21,14 @@ void Definer_Skalmenu(Menu& menu, std::string_view titel, std::initializer_list<
     menu.Krog = [emne = std::string(hjaelpeemne)](Tast& tast, int) {
         if (tast == Tast_F1) Vis_Hjaelp(emne);
     };
+    return menu;
 }
 
-void Definer_Menuer()
+std::optional<int> Vaelg_I_Menu(Menu menu, int punkt)
 {
-    Definer_Skalmenu(Hovedmenu, "U d v æ l g "_cp,
-                     {"   Start/hent/slet gruppe",
-                      "   Find forventet score for 2 spillere",
-                      "   Vis beskrivelse af systemet",
-                      "   Afslut ratingberegning"},
-                     "M-Hoved");
-    Definer_Gruppemenuer();
-    Definer_Resultatmenu();
-    Definer_Printvalgmenu();
+    constexpr int Esc_Kode = 1;  // how the menu service tells that ESC ended it
+    int kode = 0;
+    Vis_Menu(menu, true, punkt, kode);
+    if (kode == Esc_Kode) return std::nullopt;
+    return punkt;
 }

@@ -8,6 +8,7 @@
 #include "entry/formularer.h"
 #include "group/gruppe.h"
 #include "group/koerselsfejl.h"
+#include "group/tekst.h"
 #include "help/hjaelp.h"
 #include "rating/skaerm/to_spillere.h"
 #include "tui/skaerm.h"
@@ -15,6 +16,14 @@
 namespace {
 
 enum Hovedpunkt { Start_Gruppe = 1, Forventet_Score = 2, Beskrivelse = 3, Afslut = 4 };
+
+Menu Hovedmenu()
+{
+    return Skalmenu("U d v æ l g "_cp,
+                    {"   Start/hent/slet gruppe", "   Find forventet score for 2 spillere",
+                     "   Vis beskrivelse af systemet", "   Afslut ratingberegning"},
+                    "M-Hoved");
+}
 
 void Start_Op()
 {
@@ -25,7 +34,6 @@ void Start_Op()
     Gruppe.Turneringstype.toem();
     Gruppe.Gruppenavn.toem();
     Gruppe.Turneringsnavn.toem();
-    Definer_Menuer();
     Tegn_Ramme();
     Aabn_Hjaelpefil("KORNMOD", Farveopsaetning.Farve_Besked.fg, Farveopsaetning.Farve_Besked.bg);
     Vis_Hjaelp("Forord");
@@ -47,14 +55,9 @@ void Hovedloekke()
     int husket = Start_Gruppe;
     for (;;) {
         Glem_Gruppen();
-        int punkt = husket;
-        int kode = 0;
-        Vis_Menu(Hovedmenu, true, punkt, kode);
-        if (kode == 1) {
-            Vis_Meddelelse(1);
-            punkt = Afslut;
-        }
-        switch (punkt) {
+        const std::optional<int> valgt = Vaelg_I_Menu(Hovedmenu(), husket);
+        if (!valgt) Vis_Meddelelse(1);
+        switch (valgt.value_or(Afslut)) {
         case Start_Gruppe:
             Start_Behandling();
             husket = Start_Gruppe;

@@ -1,22 +1,31 @@
 #include "app/slutbehandling.h"
 
-#include "app/gruppebehandling.h"
 #include "app/meddelelser.h"
+#include "app/menuer.h"
 #include "group/gruppe.h"
 #include "group/gruppefil.h"
+#include "group/tekst.h"
 
-Menu Slutmenu;
+namespace {
+
+Menu Slutmenu()
+{
+    return Skalmenu("V æ l g  -  Slutbehandling af gruppe"_cp,
+                    {"   Gem gruppe med opdateringer", "   Afbrud gruppe uden opdateringer", "   Slet gruppe",
+                     "   Retur til behandling af gruppe"},
+                    "M-Afslut");
+}
+
+}  // namespace
 
 bool Slut_Behandling()
 {
-    int punkt = 1;
-    int kode = 0;
-    Vis_Menu(Slutmenu, true, punkt, kode);
-    if (kode == 1) {
+    const std::optional<int> punkt = Vaelg_I_Menu(Slutmenu());
+    if (!punkt) {
         Vis_Meddelelse(1);
         return false;
     }
-    switch (punkt) {
+    switch (*punkt) {
     case 1:
         if (Gruppe.Filnavn.tom() && !Gruppe.Fil_Aaben) {
             Vis_Meddelelse(11);

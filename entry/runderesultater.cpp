@@ -13,9 +13,19 @@
 #include "tui/formular.h"
 #include "tui/skaerm.h"
 
-Menu Resultatmenu;
-
 namespace {
+
+// The continue menu beside the round's results.
+Menu Resultatmenu()
+{
+    Menu menu = Skalmenu("V æ l g "_cp,
+                         {"   Fortsæt med næste resultat"_cp, "   Vælg nyt rundenummer"_cp, "   Afslut enkeltresultater"},
+                         "M-Enkelt");
+    // it stands beside the round's list rather than over the work area
+    menu.X = 50;
+    menu.Y = 14;
+    return menu;
+}
 
 // A player's name beside the number field, the rating beside the result.
 void Vis_Spiller(int nummer, int raekke)
@@ -81,10 +91,8 @@ void Naeste_Parti()
 void Fortsaet_Valg(int& felt, int& visning)
 {
     Esc_Trykket[Tabel_Runderesultat] = false;
-    int punkt = 1;
-    int kode = 0;
-    Vis_Menu(Resultatmenu, true, punkt, kode);
-    if (kode == 1 || punkt == 3) {
+    const int punkt = Vaelg_I_Menu(Resultatmenu()).value_or(3);  // ESC ends the screen as item 3 does
+    if (punkt == 3) {
         visning = Visning_Afslut;
         return;
     }
@@ -170,16 +178,6 @@ void Kontroller_Resultat(Kort_Streng<1>& resultat, Kort_Streng<1>& modstanders, 
 }
 
 }  // namespace
-
-void Definer_Resultatmenu()
-{
-    Definer_Skalmenu(Resultatmenu, "V æ l g "_cp,
-                     {"   Fortsæt med næste resultat"_cp, "   Vælg nyt rundenummer"_cp, "   Afslut enkeltresultater"},
-                     "M-Enkelt");
-    // it stands beside the round's list rather than over the work area
-    Resultatmenu.X = 50;
-    Resultatmenu.Y = 14;
-}
 
 void Indtast_Runderesultater()
 {

@@ -1,11 +1,6 @@
 // Entering results round by round (table 9) with its continue menu.
 #pragma once
 
-#include "tui/menu.h"
-
-extern Menu Resultatmenu;
-void Definer_Resultatmenu();
-
 // The screen: walks through a round's pairings (all-vs-all) or takes the
 // pairings as typed (Monrad); every game is stored in both records at once.
 void Indtast_Runderesultater();

@@ -50,28 +50,25 @@ void Afbryd()
     Ryd_Felter();
 }
 
-}  // namespace
-
-Menu Printvalgmenu;
-
-void Definer_Printvalgmenu()
+Menu Printvalgmenu()
 {
-    Definer_Skalmenu(Printvalgmenu, "V æ l g - direkte på printer"_cp,
-                     {"   Udskriv direkte på printer"_cp, "   Placer resultat på disk/diskette"_cp}, "Print-Valg");
-    Printvalgmenu.Titel2 = "          eller til disk/diskette";
+    Menu menu = Skalmenu("V æ l g - direkte på printer"_cp,
+                         {"   Udskriv direkte på printer"_cp, "   Placer resultat på disk/diskette"_cp}, "Print-Valg");
+    menu.Titel2 = "          eller til disk/diskette";
+    return menu;
 }
+
+}  // namespace
 
 void Aabn_Udskrift()
 {
     Udskriftsvalg = Til_Printer;
-    int punkt = Udskriftsvalg;
-    int kode = 0;
-    Vis_Menu(Printvalgmenu, true, punkt, kode);
-    if (kode == 1) {
+    const std::optional<int> punkt = Vaelg_I_Menu(Printvalgmenu(), Udskriftsvalg);
+    if (!punkt) {
         Afbryd();
         return;
     }
-    Udskriftsvalg = static_cast<std::int16_t>(punkt);
+    Udskriftsvalg = static_cast<std::int16_t>(*punkt);
     Ryd_Felter();
     if (Udskriftsvalg == Til_Disk) {
         const std::string navn = Rapportfilnavn(Filendelse);

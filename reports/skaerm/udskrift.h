@@ -9,12 +9,6 @@
 
 #include "group/gruppe.h"
 #include "reports/rapport.h"
-#include "tui/menu.h"
-
-// The printer-or-disk menu, filled in at start-up with the other menus.
-extern Menu Printvalgmenu;
-void Definer_Printvalgmenu();
-
 // 1 printer, 2 disk file, 0 cancelled.
 extern std::int16_t Udskriftsvalg;
 // "RAT", "TAB" or "RND", set by the report before it opens the channel.

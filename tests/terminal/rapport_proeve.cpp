@@ -63,7 +63,6 @@ int main(int argc, char** argv)
 {
     Saet_Udviklingskoefficienter();
     Definer_Farver();
-    Definer_Printvalgmenu();
     const Terminalsession session;
     Tegn_Ramme();
     Byg_Gruppe();
