@@ -10,7 +10,6 @@
 #include "tui/skaerm.h"
 
 std::int16_t Udskriftsvalg = 0;
-std::string Filendelse;
 
 namespace {
 
@@ -60,7 +59,7 @@ Menu Printvalgmenu()
 
 }  // namespace
 
-void Aabn_Udskrift()
+void Aabn_Udskrift(std::string_view endelse)
 {
     Udskriftsvalg = Til_Printer;
     const std::optional<int> punkt = Vaelg_I_Menu(Printvalgmenu(), Udskriftsvalg);
@@ -71,7 +70,7 @@ void Aabn_Udskrift()
     Udskriftsvalg = static_cast<std::int16_t>(*punkt);
     Ryd_Felter();
     if (Udskriftsvalg == Til_Disk) {
-        const std::string navn = Rapportfilnavn(Filendelse);
+        const std::string navn = Rapportfilnavn(endelse);
         Rapportfil.Opret(navn);
         Vis_Diskbesked(navn);
     }
@@ -88,8 +87,7 @@ void Vent_Paa_Printer()
 
 bool Start_Udskrift(std::string_view endelse)
 {
-    Filendelse = endelse;
-    Aabn_Udskrift();
+    Aabn_Udskrift(endelse);
     if (Udskriftsvalg == Til_Printer) Vent_Paa_Printer();
     return Udskriftsvalg != 0;
 }

@@ -4,24 +4,22 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "group/gruppe.h"
 #include "reports/rapport.h"
 // 1 printer, 2 disk file, 0 cancelled.
 extern std::int16_t Udskriftsvalg;
-// "RAT", "TAB" or "RND", set by the report before it opens the channel.
-extern std::string Filendelse;
 
-// Runs the destination menu. Disk: creates (or truncates) the report file
-// and shows the notice with its name. ESC: message 1, nothing touched.
-void Aabn_Udskrift();
+// Runs the destination menu for a report file of the extension given ("RAT",
+// "TAB" or "RND"). Disk: creates (or truncates) the report file and shows
+// the notice with its name. ESC: message 1, nothing touched.
+void Aabn_Udskrift(std::string_view endelse);
 // While the printer is not ready: message 26 and a key. ESC gives message 1
 // and cancels the report (Udskriftsvalg 0), so the director is never caught.
 void Vent_Paa_Printer();
-// Sets Filendelse, opens the channel and waits for the printer; false when
-// the report is not to be produced.
+// Opens the channel for the extension and waits for the printer; false
+// when the report is not to be produced.
 bool Start_Udskrift(std::string_view endelse);
 // A report with the clock's date and time.
 Rapport Ny_Rapport();
