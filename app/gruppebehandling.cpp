@@ -185,7 +185,7 @@ void Start_Behandling()
         return;
     }
     if (*punkt == 1) {
-        if (Navngiv_Gruppe() || Opret_Gruppe()) return;
+        if (Navngiv_Gruppe() == Afslutning::Afbrudt || Opret_Gruppe() == Afslutning::Afbrudt) return;
     } else if (*punkt == 2) {
         Hent_Gruppe();
         if (Gruppe.Gruppenavn.tom()) return;

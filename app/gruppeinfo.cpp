@@ -27,16 +27,16 @@ void Skriv_Indstillingsskaerm(bool ny)
     Skriv_Arbejdstekst(10, 16, "Korrektion .:");
 }
 
-// Enters players fra..til one by one; false when ESC in any of a player's
-// forms (data, opponent numbers, opponent ratings) stopped the entry.
-bool Indtast_Spillere(int fra, int til)
+// Enters players fra..til one by one; ESC in any of a player's forms (data,
+// opponent numbers, opponent ratings) stops the entry.
+Afslutning Indtast_Spillere(int fra, int til)
 {
     for (int i = fra; i <= til; ++i) {
         Gruppe.Aktuel_Spiller = Gruppe.Spillertabel[i];
         int nummer = i;
-        if (Inddater_Spiller(nummer)) return false;
+        if (Inddater_Spiller(nummer) == Afslutning::Afbrudt) return Afslutning::Afbrudt;
     }
-    return true;
+    return Afslutning::Gennemfoert;
 }
 
 struct Indstillinger {
@@ -75,7 +75,7 @@ std::string Resultattypetekst()
 
 }  // namespace
 
-bool Opret_Gruppe()
+Afslutning Opret_Gruppe()
 {
     Skriv_Indstillingsskaerm(true);
     Gruppe.Antal_Spillere = 0;
@@ -83,27 +83,27 @@ bool Opret_Gruppe()
     Gruppe.Turneringstype.toem();
     Gruppe.Resultattype.toem();
     Gruppe.Korrektion.toem();
-    const bool gennemfoert = Koer_Tabel(Tabel_Ny_Gruppe);
+    const Afslutning udfald = Koer_Tabel(Tabel_Ny_Gruppe);
     Ryd_Felter();
-    if (!gennemfoert) {
+    if (udfald == Afslutning::Afbrudt) {
         // ESC leaves no half-made group behind
         Gruppe.Turneringstype.toem();
-        return true;
+        return udfald;
     }
     Forbered_Ny_Gruppe();
     Indtast_Spillere(1, Gruppe.Antal_Spillere);
     Beregn_Mulige_Point();
     Beregn_Alle();
-    return false;
+    return Afslutning::Gennemfoert;
 }
 
 void Ret_Oplysninger()
 {
     Skriv_Indstillingsskaerm(false);
     const Indstillinger foer = Nuvaerende_Indstillinger();
-    const bool gennemfoert = Koer_Tabel(Tabel_Gruppe, Er_Enkeltspiller(Gruppe) ? 3 : 1);
+    const Afslutning udfald = Koer_Tabel(Tabel_Gruppe, Er_Enkeltspiller(Gruppe) ? 3 : 1);
     Ryd_Felter();
-    if (!gennemfoert) {
+    if (udfald == Afslutning::Afbrudt) {
         // the form edits the settings in place; ESC puts back those that
         // still match the player table
         Gendan(foer);
@@ -111,7 +111,7 @@ void Ret_Oplysninger()
     }
     const Spillerinterval nye =
         Tilpas_Spillertabel(foer.Antal_Spillere, foer.Antal_Partier, foer.Resultattype.tekst());
-    if (!nye.tomt() && !Indtast_Spillere(nye.fra, nye.til)) return;
+    if (!nye.tomt() && Indtast_Spillere(nye.fra, nye.til) == Afslutning::Afbrudt) return;
     Beregn_Mulige_Point();
     Beregn_Alle();
 }

@@ -69,15 +69,15 @@ std::string Vaelg_Gruppefil()
 
 }  // namespace
 
-bool Navngiv_Gruppe()
+Afslutning Navngiv_Gruppe()
 {
     Skriv_Navneskaerm();
     Gruppe.Gruppenavn.toem();
     Gruppe.Filnavn.toem();
     Gruppe.Fil_Aaben = false;
-    const bool gennemfoert = Koer_Tabel(Tabel_Navne);
+    const Afslutning udfald = Koer_Tabel(Tabel_Navne);
     Ryd_Felter();
-    return !gennemfoert;
+    return udfald;
 }
 
 void Hent_Gruppe()

@@ -1,8 +1,10 @@
 // Naming a new group and finding a saved one.
 #pragma once
 
-// The naming screen (group and tournament name); true when it ended by ESC.
-bool Navngiv_Gruppe();
+#include "entry/formularhjaelp.h"
+
+// The naming screen (group and tournament name).
+Afslutning Navngiv_Gruppe();
 
 // The pick list of saved groups; loads the chosen group. Gruppenavn stays
 // empty when no group was loaded.

@@ -4,13 +4,13 @@
 #include "entry/formularer.h"
 #include "tui/formular.h"
 
-bool Koer_Tabel(int tabel, int foerste_felt)
+Afslutning Koer_Tabel(int tabel, int foerste_felt)
 {
     Esc_Trykket[static_cast<std::size_t>(tabel)] = false;
     Activate_Table(tabel);
     Vis_Felter();
     Koer_Formular(foerste_felt);
-    return !Esc_Trykket[static_cast<std::size_t>(tabel)];
+    return Esc_Trykket[static_cast<std::size_t>(tabel)] ? Afslutning::Afbrudt : Afslutning::Gennemfoert;
 }
 
 void Afvis(std::uint8_t meddelelse, int& felt, int& visning)

@@ -88,19 +88,20 @@ void Kontroller_Turneringsresultat(int& felt, int& visning)
 
 }  // namespace
 
-bool Inddater_Spiller(int& nummer)
+Afslutning Inddater_Spiller(int& nummer)
 {
     Skriv_Spillerskaerm();
     const bool valgt = nummer != 0;
     if (valgt) Gruppe.Spillernummer = static_cast<std::int16_t>(nummer);
-    const bool gennemfoert = Koer_Tabel(Tabel_Spiller, valgt ? 2 : 1);
+    Afslutning udfald = Koer_Tabel(Tabel_Spiller, valgt ? 2 : 1);
     if (!valgt) nummer = Gruppe.Spillernummer;
-    const bool alle_trin = gennemfoert &&
-                           (!Er_Monrad(Gruppe) || Gruppe.Resultattype != "T" || Koer_Tabel(Tabel_Modstandere)) &&
-                           (!Er_Enkeltspiller(Gruppe) || Koer_Tabel(Tabel_Modstanderratings));
-    if (alle_trin) Gruppe.Spillertabel[nummer] = Gruppe.Aktuel_Spiller;
+    // the opponent forms follow only a completed player form
+    const bool videre = udfald == Afslutning::Gennemfoert;
+    if (videre && Er_Monrad(Gruppe) && Gruppe.Resultattype == "T") udfald = Koer_Tabel(Tabel_Modstandere);
+    if (videre && Er_Enkeltspiller(Gruppe)) udfald = Koer_Tabel(Tabel_Modstanderratings);
+    if (udfald == Afslutning::Gennemfoert) Gruppe.Spillertabel[nummer] = Gruppe.Aktuel_Spiller;
     Ryd_Felter();
-    return !alle_trin;
+    return udfald;
 }
 
 void Kontrol_Spiller(int& felt, int& visning)
