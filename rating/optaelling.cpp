@@ -32,10 +32,10 @@ Pointsum Optael_Totalpoint(Spiller& s, int nummer, int runder, int& ikke_ratede)
     int partier = s.Ratede_Partier;
     int vundet_uden_spil = 0;
     for (int k = 1; k <= runder; ++k) {
-        const Udfald u = Udfald_Af(s.Resultat[k]);
+        const Partiudfald u = Udfald_Af(s.Resultat[k]);
         if (!Uden_Spil(u)) continue;
         --partier;
-        if (u == Udfald::Vundet_Uden_Spil) ++vundet_uden_spil;
+        if (u == Partiudfald::Vundet_Uden_Spil) ++vundet_uden_spil;
         if (s.Modstander[k] > nummer) ++ikke_ratede;
     }
     s.Ratede_Partier = static_cast<std::uint8_t>(partier);
@@ -45,7 +45,7 @@ Pointsum Optael_Totalpoint(Spiller& s, int nummer, int runder, int& ikke_ratede)
     return {turnering, turnering - vundet_uden_spil};
 }
 
-// What one round adds to a player's count of individual results, by Udfald.
+// What one round adds to a player's count of individual results, by Partiudfald.
 // A blank against a player is a game whose result is not yet entered; against
 // no opponent, a withdrawal or a bye it is no game. Blanks and forfeits also
 // depend on the opponent.
@@ -92,8 +92,8 @@ Pointsum Optael_Enkeltresultater(Spiller& s, int nummer, int runder, int& ikke_r
         if (!(bidrag & Se_Paa_Modstander)) [[likely]]
             continue;
         const int m = s.Modstander[k];
-        const Udfald u = Udfald_Af(s.Resultat[k]);
-        if (u == Udfald::Blank && Er_Spiller(m)) ++partier;
+        const Partiudfald u = Udfald_Af(s.Resultat[k]);
+        if (u == Partiudfald::Blank && Er_Spiller(m)) ++partier;
         if (Uden_Spil(u) && m > nummer) ++ikke_ratede;
     }
     const auto turneringshalve = static_cast<int>(taellere & 0xFF);

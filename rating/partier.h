@@ -20,7 +20,7 @@ inline Ratingliste Ratings_Af(const Gruppe_Type& g)
 // An opponent the rating change and the tie-break count as a player.
 inline bool Er_Spiller(int modstander) { return modstander >= 1 && modstander <= Hoejeste_Ratede_Modstander; }
 
-enum class Udfald : std::uint8_t { Intet, Gevinst, Remis, Tab, Blank, Vundet_Uden_Spil, Tabt_Uden_Spil, Ukendt };
+enum class Partiudfald : std::uint8_t { Intet, Gevinst, Remis, Tab, Blank, Vundet_Uden_Spil, Tabt_Uden_Spil, Ukendt };
 inline constexpr int Antal_Udfald = 8;
 
 // A result's character as an index 0..255, and 256 for the empty string.
@@ -32,17 +32,17 @@ inline unsigned Tegnindeks(const Kort_Streng<1>& resultat)
 namespace partier_detalje {
 // The outcome by the result's character; the last entry is the empty
 // string, which is no result at all and distinct from the blank " ".
-constexpr std::array<Udfald, 257> Byg_Udfaldstabel()
+constexpr std::array<Partiudfald, 257> Byg_Udfaldstabel()
 {
-    std::array<Udfald, 257> tabel{};
-    tabel.fill(Udfald::Ukendt);
-    tabel['1'] = Udfald::Gevinst;
-    tabel[static_cast<unsigned char>("½"_cp[0])] = Udfald::Remis;
-    tabel['0'] = Udfald::Tab;
-    tabel[' '] = Udfald::Blank;
-    tabel['+'] = Udfald::Vundet_Uden_Spil;
-    tabel['-'] = Udfald::Tabt_Uden_Spil;
-    tabel[256] = Udfald::Intet;
+    std::array<Partiudfald, 257> tabel{};
+    tabel.fill(Partiudfald::Ukendt);
+    tabel['1'] = Partiudfald::Gevinst;
+    tabel[static_cast<unsigned char>("½"_cp[0])] = Partiudfald::Remis;
+    tabel['0'] = Partiudfald::Tab;
+    tabel[' '] = Partiudfald::Blank;
+    tabel['+'] = Partiudfald::Vundet_Uden_Spil;
+    tabel['-'] = Partiudfald::Tabt_Uden_Spil;
+    tabel[256] = Partiudfald::Intet;
     return tabel;
 }
 inline constexpr auto Udfaldstabel = Byg_Udfaldstabel();
@@ -50,9 +50,9 @@ inline constexpr auto Udfaldstabel = Byg_Udfaldstabel();
 
 // A table lookup rather than a chain of tests: results vary from game to
 // game, and the calculation reads every round of every player.
-inline Udfald Udfald_Af(const Kort_Streng<1>& resultat) { return partier_detalje::Udfaldstabel[Tegnindeks(resultat)]; }
+inline Partiudfald Udfald_Af(const Kort_Streng<1>& resultat) { return partier_detalje::Udfaldstabel[Tegnindeks(resultat)]; }
 
-inline constexpr bool Uden_Spil(Udfald u) { return u == Udfald::Vundet_Uden_Spil || u == Udfald::Tabt_Uden_Spil; }
+inline constexpr bool Uden_Spil(Partiudfald u) { return u == Partiudfald::Vundet_Uden_Spil || u == Partiudfald::Tabt_Uden_Spil; }
 
 namespace partier_detalje {
 constexpr std::array<bool, 257> Byg_Spillet_Tabel()

@@ -43,9 +43,9 @@ Staende Korrektion_For(const Gruppe_Type& g, const Spiller& s, bool monrad)
             continue;
         }
         // half an opponent's score, in quarters, is the number of his halves
-        const Udfald u = Udfald_Af(s.Resultat[k]);
-        if (u == Udfald::Gevinst) korrektion += score;
-        if (u == Udfald::Remis) korrektion += Dele_Af(g.Spillertabel[m].Turn_Resultat, Halve);
+        const Partiudfald u = Udfald_Af(s.Resultat[k]);
+        if (u == Partiudfald::Gevinst) korrektion += score;
+        if (u == Partiudfald::Remis) korrektion += Dele_Af(g.Spillertabel[m].Turn_Resultat, Halve);
     }
     // a missing opponent leaves the marker, which comes off like a score
     if (monrad) korrektion -= naestlaveste + laveste;
