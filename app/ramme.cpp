@@ -1,6 +1,5 @@
 #include "app/ramme.h"
 
-#include <algorithm>
 #include <string>
 
 #include "app/farver.h"
@@ -53,8 +52,6 @@ void Ryd_Felter()
     Tegn_Boks(3, 5, 78, 21, arbejde.fg, arbejde.bg, 0);
     Tegn_Boks(3, 23, 78, 24, besked.fg, besked.bg, 0);
 }
-
-void Nuller_Til_Blanke(std::span<char> tekst) { std::replace(tekst.begin(), tekst.end(), ' ', '0'); }
 
 void Skriv_Arbejdstekst(int x, int y, std::string_view tekst)
 {

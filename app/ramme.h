@@ -2,10 +2,7 @@
 // clearing of the work area and the message line.
 #pragma once
 
-#include <span>
 #include <string_view>
-
-#include "group/kort_streng.h"
 
 // Clears the screen, draws the frame with its texts and separator lines,
 // clears the fields and installs Vis_Hoved as the keyboard's idle hook.
@@ -20,11 +17,3 @@ void Ryd_Felter();
 
 // A label or text of the work area, in the text colours.
 void Skriv_Arbejdstekst(int x, int y, std::string_view tekst);
-
-// Every blank becomes "0", in place.
-void Nuller_Til_Blanke(std::span<char> tekst);
-template <unsigned N>
-void Nuller_Til_Blanke(Kort_Streng<N>& tekst)
-{
-    Nuller_Til_Blanke(std::span<char>(tekst.Tegn, tekst.laengde()));
-}
