@@ -52,11 +52,10 @@ std::filesystem::path Installeret_Datamappe()
 
 bool Aabn_Par(const std::string& basis)
 {
-    Aabn_Datafil(Hjaelpedata, basis + ".DAT", Hjaelpepost_Laengde);
-    if (!Fundet) return false;
-    Aabn_Indeks(Hjaelpeindeks, basis + ".IDX", Hjaelpenoegle_Laengde);
-    if (!Fundet) Luk_Datafil(Hjaelpedata);
-    return Fundet;
+    if (!Aabn_Datafil(Hjaelpedata, basis + ".DAT", Hjaelpepost_Laengde)) return false;
+    if (Aabn_Indeks(Hjaelpeindeks, basis + ".IDX", Hjaelpenoegle_Laengde)) return true;
+    Luk_Datafil(Hjaelpedata);
+    return false;
 }
 
 void Saet_Mangler_Besked()
@@ -102,42 +101,36 @@ void Luk_Hjaelpefil()
     Hjaelp_Aaben = false;
 }
 
-void Find_Hjaelpeside(std::string_view noegle)
+bool Find_Hjaelpeside(std::string_view noegle)
 {
-    Fundet = false;
-    if (!Hjaelp_Aaben) return;
+    if (!Hjaelp_Aaben) return false;
     std::int32_t post = 0;
-    Find_Noegle(Hjaelpeindeks, post, noegle);
-    if (Fundet) Laes_Post(Hjaelpedata, post, &Hjaelpepost);
+    return Find_Noegle(Hjaelpeindeks, post, noegle) && Laes_Post(Hjaelpedata, post, &Hjaelpepost);
 }
 
 void Vis_Hjaelp(std::string_view emne)
 {
     Skjul_Markoer();
     int side = 1;
-    Find_Hjaelpeside(Hjaelpenoegle(emne, side));
-    if (!Fundet) Saet_Mangler_Besked();
+    bool fundet = Find_Hjaelpeside(Hjaelpenoegle(emne, side));
+    if (!fundet) Saet_Mangler_Besked();
     Tast tast;
     do {
         Vis_Side(side);
         // looking up the next page loads it into the buffer when it exists
-        bool naeste = false;
-        if (Fundet && side < Hoejeste_Hjaelpeside) {
-            Find_Hjaelpeside(Hjaelpenoegle(emne, side + 1));
-            naeste = Fundet;
-        }
+        const bool naeste = fundet && side < Hoejeste_Hjaelpeside && Find_Hjaelpeside(Hjaelpenoegle(emne, side + 1));
         if (naeste) Skriv_Tekst(12, 25, Hjaelpefarver.fg, Hjaelpefarver.bg, " Blad frem=PgDn "_cp);
         tast = Laes_Tast();
         Luk_Vindue();
         if (tast == Tast_PgUp && side > 1) {
             --side;
-            Find_Hjaelpeside(Hjaelpenoegle(emne, side));
+            fundet = Find_Hjaelpeside(Hjaelpenoegle(emne, side));
         } else if (tast == Tast_PgDn && naeste) {
             ++side;
-            Fundet = true;
+            fundet = true;
         } else {
             // restores the buffer that the look-ahead overwrote
-            Find_Hjaelpeside(Hjaelpenoegle(emne, side));
+            fundet = Find_Hjaelpeside(Hjaelpenoegle(emne, side));
         }
     } while (tast != Tast_Esc && tast != Tast_End);
     Vis_Markoer();

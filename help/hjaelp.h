@@ -39,9 +39,9 @@ extern Hjaelpepost_Type Hjaelpepost;
 void Aabn_Hjaelpefil(std::string_view basisnavn, int fg, int bg);
 void Luk_Hjaelpefil();
 
-// Finds the page key exactly; Fundet tells the outcome. When found, the page
-// is read into Hjaelpepost, otherwise the buffer is left as it was.
-void Find_Hjaelpeside(std::string_view noegle);
+// Finds the page key exactly and tells whether it was found. When found, the
+// page is read into Hjaelpepost, otherwise the buffer is left as it was.
+bool Find_Hjaelpeside(std::string_view noegle);
 
 // Shows the topic in a window, paged with PgUp and PgDn, left with ESC or End.
 void Vis_Hjaelp(std::string_view emne);

@@ -3,11 +3,10 @@
 #include <bit>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "group/tekst.h"
-
-bool Fundet = false;
 
 namespace {
 
@@ -36,30 +35,28 @@ std::int64_t Filstoerrelse(std::FILE* f)
     return stoerrelse < 0 ? 0 : stoerrelse;
 }
 
-// Opens a record file and checks the record size in its header; returns the
-// header's bytes 8-11.
-std::int32_t Aabn_Recordfil(Datafil& fil, const std::string& navn, int postlaengde)
+// Opens a record file and checks the record size in its header; gives the
+// header's bytes 8-11, or nothing when the file cannot be used.
+std::optional<std::int32_t> Aabn_Recordfil(Datafil& fil, const std::string& navn, int postlaengde)
 {
-    Fundet = false;
     Luk_Datafil(fil);
     fil.Fil = std::fopen(navn.c_str(), "rb");
-    if (!fil.Fil) return 0;
+    if (!fil.Fil) return std::nullopt;
     fil.Navn = navn;
     fil.Postlaengde = postlaengde;
     fil.Antal_Poster = Filstoerrelse(fil.Fil) / postlaengde;
     std::uint8_t hoved[Hoved_Laengde];
     if (!Laes_Record(fil, 0, hoved, Hoved_Laengde)) {
         Luk_Datafil(fil);
-        return 0;
+        return std::nullopt;
     }
     Heltal laengde;
     std::memcpy(&laengde, hoved + Hoved_Postlaengde, sizeof laengde);
     if (laengde != postlaengde) {
         Fatal(Fejl_Postlaengde, fil, 0);
         Luk_Datafil(fil);
-        return 0;
+        return std::nullopt;
     }
-    Fundet = true;
     return Laes_Langtal(hoved + Hoved_Vaerdi);
 }
 
@@ -116,18 +113,22 @@ bool Skriv_Fejlrapport(const Noeglefilfejl& fejl, const std::string& rapportfil)
     return static_cast<bool>(ud);
 }
 
-void Aabn_Datafil(Datafil& fil, const std::string& navn, int postlaengde) { Aabn_Recordfil(fil, navn, postlaengde); }
-
-void Aabn_Indeks(Indeks& indeks, const std::string& navn, int noeglelaengde)
+bool Aabn_Datafil(Datafil& fil, const std::string& navn, int postlaengde)
 {
-    indeks.Noeglelaengde = noeglelaengde;
-    indeks.Rod = Aabn_Recordfil(indeks.Sider, navn, Indekslayout{noeglelaengde}.Sidelaengde());
+    return Aabn_Recordfil(fil, navn, postlaengde).has_value();
 }
 
-void Find_Noegle(Indeks& indeks, std::int32_t& postnummer, std::string_view noegle)
+bool Aabn_Indeks(Indeks& indeks, const std::string& navn, int noeglelaengde)
 {
-    Fundet = false;
-    if (!indeks.Sider.Fil) return;
+    indeks.Noeglelaengde = noeglelaengde;
+    const auto rod = Aabn_Recordfil(indeks.Sider, navn, Indekslayout{noeglelaengde}.Sidelaengde());
+    indeks.Rod = rod.value_or(0);
+    return rod.has_value();
+}
+
+bool Find_Noegle(Indeks& indeks, std::int32_t& postnummer, std::string_view noegle)
+{
+    if (!indeks.Sider.Fil) return false;
     const Indekslayout layout{indeks.Noeglelaengde};
     const std::int64_t sider = indeks.Sider.Antal_Poster - 1;
     const int stoerste_dybde = Stoerste_Dybde(sider);
@@ -135,9 +136,9 @@ void Find_Noegle(Indeks& indeks, std::int32_t& postnummer, std::string_view noeg
     std::int32_t sidenummer = indeks.Rod;
     // the depth bound also ends a path that runs in a circle
     for (int dybde = 1; sidenummer != 0; ++dybde) {
-        if (dybde > stoerste_dybde || sidenummer < 1 || sidenummer > sider) return;
-        if (!Laes_Record(indeks.Sider, sidenummer, side.data(), layout.Sidelaengde())) return;
-        if (!Side_Er_Hel(side, layout)) return;
+        if (dybde > stoerste_dybde || sidenummer < 1 || sidenummer > sider) return false;
+        if (!Laes_Record(indeks.Sider, sidenummer, side.data(), layout.Sidelaengde())) return false;
+        if (!Side_Er_Hel(side, layout)) return false;
         // halving: items below `lav` are below the key, items above `hoej` above it
         int lav = 1;
         int hoej = side[0];
@@ -146,24 +147,23 @@ void Find_Noegle(Indeks& indeks, std::int32_t& postnummer, std::string_view noeg
             const std::string_view her = Noegle(side, layout, midt);
             if (her == noegle) {
                 postnummer = Felt(side, layout.Post(midt) + Indekslayout::Datapost);
-                Fundet = true;
-                return;
+                return true;
             }
             if (her < noegle) lav = midt + 1;
             else hoej = midt - 1;
         }
         sidenummer = hoej == 0 ? Felt(side, 1) : Felt(side, layout.Post(hoej) + Indekslayout::Henvisning);
     }
+    return false;
 }
 
-void Laes_Post(Datafil& fil, std::int32_t nummer, void* buffer)
+bool Laes_Post(Datafil& fil, std::int32_t nummer, void* buffer)
 {
-    Fundet = false;
-    if (!fil.Fil || nummer < 1 || nummer >= fil.Antal_Poster) return;
+    if (!fil.Fil || nummer < 1 || nummer >= fil.Antal_Poster) return false;
     std::vector<std::uint8_t> post(static_cast<std::size_t>(fil.Postlaengde));
-    if (!Laes_Record(fil, nummer, post.data(), fil.Postlaengde)) return;
+    if (!Laes_Record(fil, nummer, post.data(), fil.Postlaengde)) return false;
     std::memcpy(buffer, post.data(), post.size());
-    Fundet = true;
+    return true;
 }
 
 void Luk_Indeks(Indeks& indeks)

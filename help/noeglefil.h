@@ -14,7 +14,7 @@
 //               keys between this item's key and the next one's (4 bytes,
 //               0 = none), the key as a short string (length byte + key length)
 //
-// Every operation reports its outcome in `Fundet`. A file that cannot be
+// Every operation returns whether it succeeded (found). A file that cannot be
 // read, or whose header gives another record size than the caller's, is a
 // fatal fault: the service reports it to the fault hook (which in the program
 // shows it and ends the run) and, should the hook return, fails the operation.
@@ -27,9 +27,6 @@
 #include <string_view>
 
 #include "group/heltal.h"
-
-// The outcome of the last keyed-file operation.
-extern bool Fundet;
 
 inline constexpr int Poster_Pr_Side = 76;
 
@@ -120,21 +117,21 @@ struct Indeks {
     std::int32_t Rod = 0;
 };
 
-// Fundet when the file exists and opens with the given record size.
-void Aabn_Datafil(Datafil& fil, const std::string& navn, int postlaengde);
-// Fundet when the index exists and opens with pages for the given key length.
+// True when the file exists and opens with the given record size.
+bool Aabn_Datafil(Datafil& fil, const std::string& navn, int postlaengde);
+// True when the index exists and opens with pages for the given key length.
 // The help index holds every key once, so only indexes without duplicates are read.
-void Aabn_Indeks(Indeks& indeks, const std::string& navn, int noeglelaengde);
+bool Aabn_Indeks(Indeks& indeks, const std::string& navn, int noeglelaengde);
 
-// Fundet and the data record number when the key is present exactly. A
+// True, with the data record number, when the key is present exactly. A
 // damaged index (a page outside the file, an impossible item count, key
 // length or key order, a path deeper than the file's pages can form) gives
 // not found; nothing is followed that could loop.
-void Find_Noegle(Indeks& indeks, std::int32_t& postnummer, std::string_view noegle);
+bool Find_Noegle(Indeks& indeks, std::int32_t& postnummer, std::string_view noegle);
 
-// Fundet when record `nummer` lies in the file; the buffer (of the file's
+// True when record `nummer` lies in the file; the buffer (of the file's
 // record size) then holds it, otherwise it is left as it was.
-void Laes_Post(Datafil& fil, std::int32_t nummer, void* buffer);
+bool Laes_Post(Datafil& fil, std::int32_t nummer, void* buffer);
 
 void Luk_Indeks(Indeks& indeks);
 void Luk_Datafil(Datafil& fil);

@@ -96,43 +96,36 @@ TEST_F(Hjaelpemappe, PagesComeBackAsCodePage865UnderTheirKeys)
     Emne("Indlaes-Spillere", "Spillerne\n");
     Skriv_Og_Aabn();
 
-    Find_Hjaelpeside(Hjaelpenoegle("forord", 1));
-    ASSERT_TRUE(Fundet);
+    ASSERT_TRUE(Find_Hjaelpeside(Hjaelpenoegle("forord", 1)));
     EXPECT_EQ("Første side"_cp, Hjaelpepost.Linje[0].tekst());
     EXPECT_EQ("", Hjaelpepost.Linje[1].tekst());
     EXPECT_EQ("  med æ, ø og å"_cp, Hjaelpepost.Linje[2].tekst());
     for (int i = 3; i < Linjer_Pr_Hjaelpeside; ++i) EXPECT_TRUE(Hjaelpepost.Linje[i].tom()) << i;
 
-    Find_Hjaelpeside(Hjaelpenoegle("FORORD", 2));
-    ASSERT_TRUE(Fundet);
+    ASSERT_TRUE(Find_Hjaelpeside(Hjaelpenoegle("FORORD", 2)));
     for (const auto& linje : Hjaelpepost.Linje) EXPECT_EQ(tegnsaet::Utf8_Til_Cp865(fuld), linje.tekst());
 
-    Find_Hjaelpeside(Hjaelpenoegle("Forord", 3));
-    ASSERT_TRUE(Fundet);
+    ASSERT_TRUE(Find_Hjaelpeside(Hjaelpenoegle("Forord", 3)));
     EXPECT_EQ("Tredje side", Hjaelpepost.Linje[0].tekst());  // the line end CR LF is no character
 
     // a missing page leaves the buffer as it was
     const Hjaelpepost_Type foer = Hjaelpepost;
-    Find_Hjaelpeside(Hjaelpenoegle("Forord", 4));
-    EXPECT_FALSE(Fundet);
+    EXPECT_FALSE(Find_Hjaelpeside(Hjaelpenoegle("Forord", 4)));
     EXPECT_EQ(0, std::memcmp(&foer, &Hjaelpepost, sizeof foer));
 
     // a topic longer than 10 characters is found by its first ten
     for (const char* emne : {"Indlaes-Sp", "indlaes-spillere", "INDLAES-SPXYZ"}) {
-        Find_Hjaelpeside(Hjaelpenoegle(emne, 1));
-        EXPECT_TRUE(Fundet) << emne;
+        EXPECT_TRUE(Find_Hjaelpeside(Hjaelpenoegle(emne, 1))) << emne;
         EXPECT_EQ("Spillerne", Hjaelpepost.Linje[0].tekst()) << emne;
     }
-    Find_Hjaelpeside(Hjaelpenoegle("Indlaes", 1));
-    EXPECT_FALSE(Fundet);
+    EXPECT_FALSE(Find_Hjaelpeside(Hjaelpenoegle("Indlaes", 1)));
 }
 
 TEST_F(Hjaelpemappe, MissingFilesLeaveHelpClosed)
 {
     Aabn_Hjaelpefil((mappe / "KORNMOD").string(), 0, 2);
     EXPECT_FALSE(Hjaelp_Aaben);
-    Find_Hjaelpeside(Hjaelpenoegle("Forord", 1));
-    EXPECT_FALSE(Fundet);
+    EXPECT_FALSE(Find_Hjaelpeside(Hjaelpenoegle("Forord", 1)));
 
     // a data file without its index is no help either
     Emne("Forord", "Side 1\n");
@@ -230,16 +223,14 @@ TEST_F(Hjaelpemappe, ManyKeysMakeAValidTreeOfSeveralLevels)
 
         for (int t = 1; t <= e.emner; ++t)
             for (int s = 1; s <= e.sider_pr_emne; ++s) {
-                Find_Hjaelpeside(Hjaelpenoegle(Emnenavn(t), s));
-                ASSERT_TRUE(Fundet) << t << " " << s;
+                ASSERT_TRUE(Find_Hjaelpeside(Hjaelpenoegle(Emnenavn(t), s))) << t << " " << s;
                 ASSERT_EQ(Emnenavn(t) + " side " + std::to_string(s), Hjaelpepost.Linje[0].tekst());
             }
         // keys before, between and after the ones present
         for (const std::string& fravaerende :
              {Hjaelpenoegle("", 1), Hjaelpenoegle("E001", 0), Hjaelpenoegle(Emnenavn(e.emner), 0),
               Hjaelpenoegle("E0015", 1), Hjaelpenoegle("ZZZ", 1), std::string("E001")}) {
-            Find_Hjaelpeside(fravaerende);
-            EXPECT_FALSE(Fundet) << fravaerende;
+            EXPECT_FALSE(Find_Hjaelpeside(fravaerende)) << fravaerende;
         }
     }
 }
@@ -290,8 +281,7 @@ TEST_F(Hjaelpemappe, WriterRefusesFaultySourcesNamingFileAndLine)
     fs::create_directory(mappe / "tekster");
     Emne("Fuld", Linjer(17, std::string(73, 'x') + "å") + "%%\n" + sider_100.substr(sider_100.find("%%\n3\n") + 3));
     Skriv_Og_Aabn();
-    Find_Hjaelpeside(Hjaelpenoegle("Fuld", 99));
-    EXPECT_TRUE(Fundet);
+    EXPECT_TRUE(Find_Hjaelpeside(Hjaelpenoegle("Fuld", 99)));
     EXPECT_EQ("100", Hjaelpepost.Linje[0].tekst());
 }
 

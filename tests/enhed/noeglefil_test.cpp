@@ -118,15 +118,13 @@ protected:
     void Aabn(const Testindeks& trae)
     {
         Luk_Indeks(indeks);
-        Aabn_Indeks(indeks, Gem("T.IDX", Bytes(trae)), 12);
-        ASSERT_TRUE(Fundet);
+        ASSERT_TRUE(Aabn_Indeks(indeks, Gem("T.IDX", Bytes(trae)), 12));
     }
 
     std::optional<std::int32_t> Find(const std::string& noegle)
     {
         std::int32_t post = -99;
-        Find_Noegle(indeks, post, noegle);
-        if (!Fundet) return std::nullopt;
+        if (!Find_Noegle(indeks, post, noegle)) return std::nullopt;
         return post;
     }
 
@@ -195,24 +193,20 @@ TEST_F(Noeglefil, APartPageAtTheEndLiesOutsideTheFile)
 {
     std::vector<std::uint8_t> bytes = Bytes(Lille_Trae());
     bytes.resize(bytes.size() - 1);  // page 3 is no longer whole
-    Aabn_Indeks(indeks, Gem("T.IDX", bytes), 12);
-    ASSERT_TRUE(Fundet);
+    ASSERT_TRUE(Aabn_Indeks(indeks, Gem("T.IDX", bytes), 12));
     EXPECT_EQ(std::nullopt, Find("Q"));
     EXPECT_TRUE(Fejl_Meldt.empty());
 }
 
 TEST_F(Noeglefil, ReadsOnlyRecordsThatLieInTheDataFile)
 {
-    Aabn_Datafil(data, Gem("T.DAT", Data(5)), Datalaengde);
-    ASSERT_TRUE(Fundet);
+    ASSERT_TRUE(Aabn_Datafil(data, Gem("T.DAT", Data(5)), Datalaengde));
     std::vector<std::uint8_t> post(Datalaengde, 0xEE);
-    Laes_Post(data, 5, post.data());
-    EXPECT_TRUE(Fundet);
+    EXPECT_TRUE(Laes_Post(data, 5, post.data()));
     EXPECT_EQ(5, post[0]);
     for (const std::int32_t udenfor : {0, -1, 6, 1 << 30}) {
         post.assign(Datalaengde, 0xEE);
-        Laes_Post(data, udenfor, post.data());
-        EXPECT_FALSE(Fundet) << udenfor;
+        EXPECT_FALSE(Laes_Post(data, udenfor, post.data())) << udenfor;
         EXPECT_EQ(std::vector<std::uint8_t>(Datalaengde, 0xEE), post) << udenfor;
     }
 }
@@ -239,9 +233,7 @@ TEST_F(Noeglefil, AWrongRecordSizeOrAnUnreadableHeaderIsFatal)
         SCOPED_TRACE(f.navn);
         Fejl_Meldt.clear();
         const std::string sti = Gem(f.indeks ? "F.IDX" : "F.DAT", f.bytes);
-        if (f.indeks) Aabn_Indeks(indeks, sti, 12);
-        else Aabn_Datafil(data, sti, Datalaengde);
-        EXPECT_FALSE(Fundet);
+        EXPECT_FALSE(f.indeks ? Aabn_Indeks(indeks, sti, 12) : Aabn_Datafil(data, sti, Datalaengde));
         ASSERT_EQ(1u, Fejl_Meldt.size());
         EXPECT_EQ(f.nummer, Fejl_Meldt[0].Nummer);
         EXPECT_EQ(sti, Fejl_Meldt[0].Filnavn);
@@ -249,13 +241,11 @@ TEST_F(Noeglefil, AWrongRecordSizeOrAnUnreadableHeaderIsFatal)
         // the hook returned: the file is closed and finds nothing
         EXPECT_EQ(nullptr, f.indeks ? indeks.Sider.Fil : data.Fil);
         std::int32_t post = 0;
-        Find_Noegle(indeks, post, "B");
-        EXPECT_FALSE(Fundet);
+        EXPECT_FALSE(Find_Noegle(indeks, post, "B"));
     }
     // a missing file is no fault
     Fejl_Meldt.clear();
-    Aabn_Indeks(indeks, (mappe / "INGEN.IDX").string(), 12);
-    EXPECT_FALSE(Fundet);
+    EXPECT_FALSE(Aabn_Indeks(indeks, (mappe / "INGEN.IDX").string(), 12));
     EXPECT_TRUE(Fejl_Meldt.empty());
 }
 

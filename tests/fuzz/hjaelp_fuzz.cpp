@@ -49,8 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t ant
     Datafil data;
     Indeks indeks;
     Aabn_Datafil(data, datafil, 1292);
-    Aabn_Indeks(indeks, indeksfil, 12);
-    if (Fundet) {
+    if (Aabn_Indeks(indeks, indeksfil, 12)) {
         // the keys of a preface, one from the input's tail, and keys around them
         std::vector<std::string> noegler = {"FORORD    01", "FORORD    02", "FORORD    03", "M-START   03",
                                             "", "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"};
@@ -58,8 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t ant
         std::vector<std::uint8_t> post(1292);
         for (const std::string& noegle : noegler) {
             std::int32_t nummer = 0;
-            Find_Noegle(indeks, nummer, noegle);
-            if (Fundet) Laes_Post(data, nummer, post.data());
+            if (Find_Noegle(indeks, nummer, noegle)) Laes_Post(data, nummer, post.data());
         }
     }
     Luk_Indeks(indeks);
