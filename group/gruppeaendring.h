@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "group/gruppe.h"
-#include "group/spiller.h"
 
 // Prepares the player table of a new group by its type, right after its
 // settings were entered: cleared records, the schedule of an all-vs-all
@@ -39,6 +38,3 @@ Tilpasning Tilpas_Spillertabel(int m, int q, std::string_view t, Gruppe_Type& g 
 // is then played; the old opponent's reverse entry that names this player
 // is cleared and the new opponent's names him.
 void Ret_Modstander(Spiller& s, int nummer, int k, int gammel, int ny, Gruppe_Type& g = Gruppe);
-
-inline constexpr int Udgaar = 98;      // the player withdrew
-inline constexpr int Oversidder = 99;  // the player had a bye

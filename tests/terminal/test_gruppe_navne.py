@@ -128,6 +128,18 @@ def test_navnet_findes_i_andre_bogstaver(t):
     assert gv.laes(t, "lille.tur") == indhold
 
 
+def ny_rating_og_gem(t, gruppenavn, nr, rating):
+    """The loaded group, shown in the header by its name: a new rating for
+    player nr, saved through the end menu."""
+    gv.status(t)
+    gv.vent_hoved(t, gruppenavn, "Gammel")
+    gv.gruppepunkt(t, 2)
+    gv.udfyld(t, "nummer", nr)
+    gv.spiller(t, nr, navn=gv.BEHOLD, dato=gv.BEHOLD, rating=rating, point=gv.BEHOLD)
+    gv.status(t)
+    gv.gem_og_slut(t)
+
+
 def test_filer_fra_gamle_diske(t):
     """A file named in lower case, and one whose name an old disk wrote in
     code page 865: the pick list shows both by their letters, the group name
@@ -139,23 +151,11 @@ def test_filer_fra_gamle_diske(t):
 
     navne = gv.hent(t, "lille.tur")
     assert navne == ["GAMMELØ.TUR", "lille.tur"], navne
-    gv.status(t)
-    gv.vent_hoved(t, "LILLE", "Gammel")
-    gv.gruppepunkt(t, 2)
-    gv.udfyld(t, "nummer", 1)
-    gv.spiller(t, 1, navn=gv.BEHOLD, dato=gv.BEHOLD, rating=1555, point=gv.BEHOLD)
-    gv.status(t)
-    gv.gem_og_slut(t)
+    ny_rating_og_gem(t, "LILLE", 1, 1555)
     assert gv.poster(gv.laes(t, "lille.tur"))[1].rating == 1555
 
     gv.hent(t, "GAMMELØ.TUR")
-    gv.status(t)
-    gv.vent_hoved(t, "GAMMELØ", "Gammel")
-    gv.gruppepunkt(t, 2)
-    gv.udfyld(t, "nummer", 2)
-    gv.spiller(t, 2, navn=gv.BEHOLD, dato=gv.BEHOLD, rating=1666, point=gv.BEHOLD)
-    gv.status(t)
-    gv.gem_og_slut(t)
+    ny_rating_og_gem(t, "GAMMELØ", 2, 1666)
     assert sorted(os.listdir(os.fsencode(t.mappe))) == [gammelt_navn, b"lille.tur"]
     with open(os.path.join(os.fsencode(t.mappe), gammelt_navn), "rb") as f:
         assert gv.poster(f.read())[2].rating == 1666
