@@ -1,6 +1,7 @@
 #include "app/menuer.h"
 
 #include <string>
+#include <utility>
 
 #include "app/farver.h"
 #include "help/hjaelp.h"
@@ -24,11 +25,13 @@ Menu Skalmenu(std::string_view titel, std::initializer_list<std::string_view> pu
     return menu;
 }
 
-std::optional<int> Vaelg_I_Menu(Menu menu, int punkt)
+std::optional<int> Vaelg_Og_Husk(Menu menu, int& markeret)
 {
     constexpr int Esc_Kode = 1;  // how the menu service tells that ESC ended it
     int kode = 0;
-    Vis_Menu(menu, true, punkt, kode);
+    Vis_Menu(menu, true, markeret, kode);
     if (kode == Esc_Kode) return std::nullopt;
-    return punkt;
+    return markeret;
 }
+
+std::optional<int> Vaelg_I_Menu(Menu menu, int punkt) { return Vaelg_Og_Husk(std::move(menu), punkt); }

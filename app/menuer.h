@@ -17,3 +17,6 @@ Menu Skalmenu(std::string_view titel, std::initializer_list<std::string_view> pu
 // Runs the menu with `punkt` highlighted: the item chosen, or nothing when
 // ESC left the menu.
 std::optional<int> Vaelg_I_Menu(Menu menu, int punkt = 1);
+// The same for a menu that keeps its place: `markeret` comes in as the item
+// to highlight and holds the one highlighted when the menu ended, ESC too.
+std::optional<int> Vaelg_Og_Husk(Menu menu, int& markeret);

@@ -41,8 +41,8 @@ void Gem_Parti(int k, int hvid, int sort, std::string_view hvid_resultat, std::s
 void Gem_Udgaaet_Eller_Oversidder(int k, int spiller, int nummer, Gruppe_Type& g)
 {
     // an earlier opponent of the round would otherwise still name this player
-    if (g.Spillertabel[spiller].Modstander[k] < Udgaaet) Fjern_Tidligere_Modstander(spiller, k, g);
-    Saet_Runde(g.Spillertabel[spiller], k, nummer, nummer == Udgaaet ? "-" : "+", "H");
+    if (g.Spillertabel[spiller].Modstander[k] < Udgaar) Fjern_Tidligere_Modstander(spiller, k, g);
+    Saet_Runde(g.Spillertabel[spiller], k, nummer, nummer == Udgaar ? "-" : "+", "H");
 }
 
 int Partiets_Runde(int spiller1, int spiller2, const Gruppe_Type& g)

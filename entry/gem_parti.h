@@ -17,7 +17,7 @@ std::string_view Modresultat(std::string_view resultat, std::string_view modstan
 void Gem_Parti(int k, int hvid, int sort, std::string_view hvid_resultat, std::string_view sort_resultat,
                Gruppe_Type& g = Gruppe);
 
-// A Monrad player's withdrawal (Udgaaet) or bye (Oversidder) in round k, in
+// A Monrad player's withdrawal (Udgaar) or bye (Oversidder) in round k, in
 // place of any earlier pairing of that round.
 void Gem_Udgaaet_Eller_Oversidder(int k, int spiller, int nummer, Gruppe_Type& g = Gruppe);
 

@@ -59,7 +59,7 @@ void Vis_Rundens_Resultater()
         if (s.Farve[k] != "H") continue;
         const int o = s.Modstander[k];
         Skriv_Arbejdstekst(x, y, Heltal_Tekst(j, 2) + "-" + Fyld(std::to_string(o), 2) + " " + std::string(s.Resultat[k].tekst()));
-        if (o >= 1 && o < Udgaaet) Skriv_Arbejdstekst(x + 7, y, "-" + std::string(Gruppe.Spillertabel[o].Resultat[k].tekst()));
+        if (o >= 1 && o < Udgaar) Skriv_Arbejdstekst(x + 7, y, "-" + std::string(Gruppe.Spillertabel[o].Resultat[k].tekst()));
         if (++y > 20) {
             y = 15;
             x += 11;
@@ -144,14 +144,14 @@ void Kontroller_Hvid(int& felt, int& visning)
     const int o = Gruppe.Spillertabel[Hvid_Nummer].Modstander[Rundenummer];
     if (o > 0) {
         Sort_Nummer = static_cast<std::int16_t>(o);
-        if (o < Udgaaet) Vis_Sort();
+        if (o < Udgaar) Vis_Sort();
     }
     visning = Visning_Alle;
 }
 
 void Kontroller_Sort(int& felt, int& visning)
 {
-    if (Er_Monrad(Gruppe) && (Sort_Nummer == Udgaaet || Sort_Nummer == Oversidder)) {
+    if (Er_Monrad(Gruppe) && (Sort_Nummer == Udgaar || Sort_Nummer == Oversidder)) {
         Gem_Udgaaet_Eller_Oversidder(Rundenummer, Hvid_Nummer, Sort_Nummer);
         return Fortsaet_Valg(felt, visning);
     }

@@ -7,6 +7,7 @@
 #include "app/ramme.h"
 #include "entry/formularer.h"
 #include "entry/formularhjaelp.h"
+#include "entry/modstandere.h"
 #include "group/gruppe.h"
 #include "group/gruppetype.h"
 #include "group/tekst.h"
@@ -82,8 +83,15 @@ void Kontroller_Turneringsresultat(int& felt, int& visning)
     const double point = Gruppe.Aktuel_Spiller.Turn_Resultat;
     const long tiendedele = std::lround(point * 10.0);
     if (point > Gruppe.Antal_Partier) return Afvis(20, felt, visning);
+    if (point < 0) return Afvis(30, felt, visning);
     if (std::labs(tiendedele) % 10 != 0 && std::labs(tiendedele) % 10 != 5) return Afvis(21, felt, visning);
     visning = Visning_Afslut;
+}
+
+Afslutning Koer_Modstandere()
+{
+    Begynd_Modstandere();
+    return Koer_Tabel(Tabel_Modstandere);
 }
 
 }  // namespace
@@ -97,7 +105,7 @@ Afslutning Inddater_Spiller(int& nummer)
     if (!valgt) nummer = Gruppe.Spillernummer;
     // the opponent forms follow only a completed player form
     const bool videre = udfald == Afslutning::Gennemfoert;
-    if (videre && Er_Monrad(Gruppe) && Gruppe.Resultattype == "T") udfald = Koer_Tabel(Tabel_Modstandere);
+    if (videre && Er_Monrad(Gruppe) && Gruppe.Resultattype == "T") udfald = Koer_Modstandere();
     if (videre && Er_Enkeltspiller(Gruppe)) udfald = Koer_Tabel(Tabel_Modstanderratings);
     if (udfald == Afslutning::Gennemfoert) Gruppe.Spillertabel[nummer] = Gruppe.Aktuel_Spiller;
     Ryd_Felter();

@@ -13,8 +13,8 @@ inline constexpr int Max_Runder = 22;  // per-round arrays hold rounds 1..22
 // Opponent numbers: 0 none, 1..80 a player, and two codes of a Monrad round
 // without a game.
 inline constexpr int Hoejeste_Spillernummer = 80;
-inline constexpr int Udgaaet = 98;
-inline constexpr int Oversidder = 99;
+inline constexpr int Udgaar = 98;      // the player withdrew
+inline constexpr int Oversidder = 99;  // the player had a bye
 // The rules' own bounds, wider than the player numbers and different on
 // purpose: the rating change and the tie-break take opponents 1..89 as
 // players; the candidate average takes every opponent 1..97, and the entry

@@ -71,7 +71,7 @@ void Aabn_Udskrift(std::string_view endelse)
     Ryd_Felter();
     if (Udskriftsvalg == Til_Disk) {
         const std::string navn = Rapportfilnavn(endelse);
-        Rapportfil.Opret(navn);
+        Rapportfil.Opret(tegnsaet::Filnavn_Paa_Disken(navn));
         Vis_Diskbesked(navn);
     }
 }
