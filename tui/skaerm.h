@@ -10,25 +10,11 @@
 #include <string_view>
 
 #include "tui/taster.h"
+#include "tui/terminalsession.h"
 
 struct Farvepar {
     int fg;
     int bg;
-};
-
-// Starts and ends the terminal session. Ending restores the terminal; it is
-// also done on the run-time error and on SIGTERM and SIGHUP.
-void Start_Skaerm();
-void Slut_Skaerm();
-
-// The terminal session of the program's run: started on construction, the
-// terminal restored on destruction (and on the other ways out, see above).
-class Terminalsession {
-public:
-    Terminalsession() { Start_Skaerm(); }
-    ~Terminalsession() { Slut_Skaerm(); }
-    Terminalsession(const Terminalsession&) = delete;
-    Terminalsession& operator=(const Terminalsession&) = delete;
 };
 
 void Skriv_Tekst(int x, int y, int fg, int bg, std::string_view tekst);
@@ -37,6 +23,21 @@ void Skriv_Centreret(int y, int fg, int bg, std::string_view tekst);
 void Tegn_Boks(int x1, int y1, int x2, int y2, int fg, int bg, int stil);
 std::string Gentag_Tegn(int n, char tegn);
 void Ryd_Skaerm();
+
+// The terminal session of the program's run: started on construction with a
+// cleared screen, the terminal restored on destruction (and on the other
+// ways out, see tui/terminalsession.h).
+class Terminalsession {
+public:
+    Terminalsession()
+    {
+        Start_Skaerm();
+        Ryd_Skaerm();
+    }
+    ~Terminalsession() { Slut_Skaerm(); }
+    Terminalsession(const Terminalsession&) = delete;
+    Terminalsession& operator=(const Terminalsession&) = delete;
+};
 void Saet_Markoer(int x, int y);
 void Skjul_Markoer();
 void Vis_Markoer();
@@ -57,15 +58,6 @@ public:
 
 // Shows the text, waits for a key, restores the cells.
 void Vis_Besked(int x, int y, int fg, int bg, std::string_view tekst);
-
-// Reads one key; while none waits, the idle hook runs whenever the clock's
-// second changes (the program sleeps in between).
-using Ventekrog = void (*)();
-void Saet_Ventekrog(Ventekrog krog);
-Tast Laes_Tast();
-
-// The short error beep (frequency in Hz, duration in ms).
-void Bip(int hz = 750, int ms = 150);
 
 // 9:05:07 (hour unpadded); " 5.07.1993" (day blank-padded, month zero-padded).
 std::string Klokke_Tekst();

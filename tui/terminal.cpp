@@ -22,7 +22,8 @@
 #include <string_view>
 
 #include "group/tekst.h"
-#include "tui/skaerm.h"
+#include "tui/tastkoder.h"
+#include "tui/terminalsession.h"
 
 namespace terminal {
 
@@ -329,7 +330,6 @@ void Start_Skaerm()
     set_escdelay(25);  // a lone ESC answers at once
     Forbered_Gendannelse();
     Tilpas_Stoerrelse();
-    Ryd_Skaerm();
 }
 
 void Slut_Skaerm()

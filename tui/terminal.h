@@ -14,8 +14,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "tui/taster.h"
-
 namespace terminal {
 
 inline constexpr int Bredde = 80;
@@ -60,10 +58,5 @@ bool Markoeren_Er_Synlig();
 
 // Sends the pending changes to the terminal.
 void Opdater();
-
-// A key from get_wch (its status and value) as the program sees it. Keys the
-// program has no use for give Ingen_Tast; a character that code page 865
-// lacks gives Ingen_Tast with `afvist` set, so the caller can beep.
-Tast Oversaet_Tast(int status, std::uint32_t vaerdi, bool& afvist);
 
 }  // namespace terminal

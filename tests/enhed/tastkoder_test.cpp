@@ -1,8 +1,7 @@
-#include "tui/taster.h"
+#include "tui/tastkoder.h"
 
+#include <curses.h>
 #include <gtest/gtest.h>
-
-#include "tui/terminal.h"
 
 namespace {
 

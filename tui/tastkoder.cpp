@@ -1,9 +1,11 @@
+#include "tui/tastkoder.h"
+
+#include <curses.h>
+
 #include <array>
 #include <utility>
 
 #include "group/tekst.h"
-#include "tui/taster.h"
-#include "tui/terminal.h"
 
 namespace terminal {
 
