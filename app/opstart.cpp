@@ -5,7 +5,7 @@
 #include "app/meddelelser.h"
 #include "app/menuer.h"
 #include "app/ramme.h"
-#include "entry/formularer.h"
+#include "entry/formulartabeller.h"
 #include "group/gruppe.h"
 #include "group/koerselsfejl.h"
 #include "group/tekst.h"

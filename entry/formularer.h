@@ -1,6 +1,7 @@
-// The nine form tables through which every value is typed, defined once at
-// start-up. A caller clears the table's Esc_Trykket flag, runs it with
-// Activate_Table, Vis_Felter and Koer_Formular, and reads the flag afterwards.
+// The nine form tables through which every value is typed, by number, and
+// the variables they edit; entry/formulartabeller defines them at start-up.
+// A caller clears the table's Esc_Trykket flag, runs it with Activate_Table,
+// Vis_Felter and Koer_Formular, and reads the flag afterwards.
 #pragma once
 
 #include <array>
@@ -32,8 +33,3 @@ extern std::int16_t Hvid_Nummer;
 extern std::int16_t Sort_Nummer;
 extern Kort_Streng<1> Hvid_Resultat;    // "1" "½" "0" "+" "-" " "
 extern Kort_Streng<1> Sort_Resultat;
-
-void Definer_Formularer();
-
-// The insert hook of every table: the mode on the bottom edge of the frame.
-void Vis_Indsaet_Tilstand(bool indsaet);

@@ -1,8 +1,9 @@
 // The nine form tables as defined at start-up, run with scripted keys.
-#include "entry/formularer.h"
+#include "entry/formulartabeller.h"
 
 #include <gtest/gtest.h>
 
+#include "entry/formularer.h"
 #include "entry/to_ratings.h"
 #include "falsk_terminal.h"
 #include "group/gruppe.h"
