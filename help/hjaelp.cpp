@@ -76,15 +76,6 @@ void Vis_Side(int side)
 
 }  // namespace
 
-std::string Hjaelpenoegle(std::string_view emne, int side)
-{
-    std::string noegle = Store_Bogstaver(emne);
-    noegle.resize(Hjaelpeemne_Laengde, ' ');
-    noegle += static_cast<char>('0' + side / 10 % 10);
-    noegle += static_cast<char>('0' + side % 10);
-    return noegle;
-}
-
 void Aabn_Hjaelpefil(std::string_view basisnavn, int fg, int bg)
 {
     Hjaelpefarver = {fg, bg};

@@ -20,7 +20,7 @@
 
 #include "group/fil.h"
 #include "group/tekst.h"
-#include "help/hjaelp.h"
+#include "help/hjaelpefil.h"
 #include "help/noeglefil.h"
 
 namespace fs = std::filesystem;
