@@ -16,32 +16,32 @@
 
 namespace {
 
-void Skriv_Navneskaerm()
-{
-    Skriv_Arbejdstekst(7, 5, "Indtast gruppe/turnering:");
-    Skriv_Arbejdstekst(10, 7, "Gruppenavn ......:");
-    Skriv_Arbejdstekst(10, 8, "Turneringsnavn ..:");
-    Skriv_Arbejdstekst(5, 10, "Gruppenavn vises på skærmbilleder og udskrifter.                       "_cp);
-    Skriv_Arbejdstekst(5, 11, "Når gruppen gemmes for senere brug er det også under dette navn den skal"_cp);
-    Skriv_Arbejdstekst(5, 12, "findes. HUSK - gruppen skal navngives, hvis den skal findes frem igen.  ");
-    Skriv_Arbejdstekst(5, 13, "Ved navngivning kan bogstaver A - Z, tal 0 - 9, - (minus) og _ (under-  ");
-    Skriv_Arbejdstekst(5, 14, "streg) anvendes. Brug af andre tegn kan give fejl, når gruppen gemmes.  "_cp);
-    Skriv_Arbejdstekst(5, 15, " ");
-    Skriv_Arbejdstekst(5, 16, "Eksempler: Basis-1");
-    Skriv_Arbejdstekst(5, 17, " ");
-    Skriv_Arbejdstekst(5, 18, "Turneringsnavn anvendes også på skærmbilleder og udskrifter. Det indtas-"_cp);
-    Skriv_Arbejdstekst(5, 19, "tede navn overføres automatisk fra gruppe til gruppe, så alle grupper i "_cp);
-    Skriv_Arbejdstekst(5, 20, "een turnering kan få samme turneringsnavn."_cp);
-    Skriv_Arbejdstekst(5, 21, "Eksempel: Himmerlandsturneringen 93");
-}
+// The naming screen: labels and the rules of a group name.
+constexpr Arbejdstekst Navneskaerm[] = {
+    {7, 5, "Indtast gruppe/turnering:"},
+    {10, 7, "Gruppenavn ......:"},
+    {10, 8, "Turneringsnavn ..:"},
+    {5, 10, "Gruppenavn vises på skærmbilleder og udskrifter.                       "_cp},
+    {5, 11, "Når gruppen gemmes for senere brug er det også under dette navn den skal"_cp},
+    {5, 12, "findes. HUSK - gruppen skal navngives, hvis den skal findes frem igen.  "},
+    {5, 13, "Ved navngivning kan bogstaver A - Z, tal 0 - 9, - (minus) og _ (under-  "},
+    {5, 14, "streg) anvendes. Brug af andre tegn kan give fejl, når gruppen gemmes.  "_cp},
+    {5, 15, " "},
+    {5, 16, "Eksempler: Basis-1"},
+    {5, 17, " "},
+    {5, 18, "Turneringsnavn anvendes også på skærmbilleder og udskrifter. Det indtas-"_cp},
+    {5, 19, "tede navn overføres automatisk fra gruppe til gruppe, så alle grupper i "_cp},
+    {5, 20, "een turnering kan få samme turneringsnavn."_cp},
+    {5, 21, "Eksempel: Himmerlandsturneringen 93"},
+};
 
-void Skriv_Valgskaerm()
-{
-    Skriv_Arbejdstekst(5, 8, "Udsøg af ønsket gruppe"_cp);
-    Skriv_Arbejdstekst(5, 10, "Vælg den ønskede gruppe med piletaster"_cp);
-    Skriv_Arbejdstekst(5, 11, "og PgUp/PgDn");
-    Skriv_Arbejdstekst(5, 13, "Når gruppen er fundet tastes på send-tasten"_cp);
-}
+// The pick-list screen's guide.
+constexpr Arbejdstekst Valgskaerm[] = {
+    {5, 8, "Udsøg af ønsket gruppe"_cp},
+    {5, 10, "Vælg den ønskede gruppe med piletaster"_cp},
+    {5, 11, "og PgUp/PgDn"},
+    {5, 13, "Når gruppen er fundet tastes på send-tasten"_cp},
+};
 
 // The frame's " F1=Hjælp ", hidden while the pick list (which has no help)
 // is shown.
@@ -71,7 +71,7 @@ std::string Vaelg_Gruppefil()
 
 Afslutning Navngiv_Gruppe()
 {
-    Skriv_Navneskaerm();
+    Skriv_Arbejdstekster(Navneskaerm);
     Gruppe.Gruppenavn.toem();
     Gruppe.Filnavn.toem();
     Gruppe.Fil_Aaben = false;
@@ -82,7 +82,7 @@ Afslutning Navngiv_Gruppe()
 
 void Hent_Gruppe()
 {
-    Skriv_Valgskaerm();
+    Skriv_Arbejdstekster(Valgskaerm);
     Vis_F1_Tekst(false);
     const std::string valgt = Vaelg_Gruppefil();
     Vis_F1_Tekst(true);

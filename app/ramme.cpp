@@ -57,3 +57,8 @@ void Skriv_Arbejdstekst(int x, int y, std::string_view tekst)
 {
     Skriv_Tekst(x, y, Farveopsaetning.Farve_Tekst.fg, Farveopsaetning.Farve_Tekst.bg, tekst);
 }
+
+void Skriv_Arbejdstekster(std::span<const Arbejdstekst> tekster)
+{
+    for (const Arbejdstekst& t : tekster) Skriv_Arbejdstekst(t.x, t.y, t.tekst);
+}

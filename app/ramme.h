@@ -2,6 +2,7 @@
 // clearing of the work area and the message line.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 // Clears the screen, draws the frame with its texts and separator lines,
@@ -17,3 +18,11 @@ void Ryd_Felter();
 
 // A label or text of the work area, in the text colours.
 void Skriv_Arbejdstekst(int x, int y, std::string_view tekst);
+
+// The fixed texts of a screen, as a table.
+struct Arbejdstekst {
+    int x;
+    int y;
+    std::string_view tekst;
+};
+void Skriv_Arbejdstekster(std::span<const Arbejdstekst> tekster);

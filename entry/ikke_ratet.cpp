@@ -14,6 +14,14 @@
 
 namespace {
 
+// The labels of the unrated-game screen.
+constexpr Arbejdstekst Ikke_Ratet_Skaerm[] = {
+    {7, 6, "Ikke ratingberettiget parti:"},
+    {10, 7, "Spillernumre:"},
+    {10, 8, "Resultat ...:"},
+    {7, 11, "Registrerede - ikke ratingberettigede partier"},
+};
+
 bool Markeret(const Kort_Streng<1>& resultat) { return !resultat.tom() && resultat != " "; }
 
 // Every marked game once: from the lower player number, and always for a
@@ -47,10 +55,7 @@ void Gem_Markering(std::string_view resultat1, std::string_view resultat2)
 
 void Registrer_Ikke_Ratet()
 {
-    Skriv_Arbejdstekst(7, 6, "Ikke ratingberettiget parti:");
-    Skriv_Arbejdstekst(10, 7, "Spillernumre:");
-    Skriv_Arbejdstekst(10, 8, "Resultat ...:");
-    Skriv_Arbejdstekst(7, 11, "Registrerede - ikke ratingberettigede partier");
+    Skriv_Arbejdstekster(Ikke_Ratet_Skaerm);
     Vis_Registrerede_Partier();
     Parti_Spiller1 = 0;
     Parti_Spiller2 = 0;

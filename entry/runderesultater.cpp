@@ -177,16 +177,21 @@ void Kontroller_Resultat(Kort_Streng<1>& resultat, Kort_Streng<1>& modstanders, 
     visning = Visning_Alle;
 }
 
+// The labels of the round results screen.
+constexpr Arbejdstekst Runderesultatskaerm[] = {
+    {6, 6, "Enkeltresultater - runde:"},
+    {8, 8, "Hvid .....:"},
+    {8, 9, "Resultat .:"},
+    {8, 11, "Sort .....:"},
+    {8, 12, "Resultat .:"},
+    {6, 14, "Rundens resultater"},
+};
+
 }  // namespace
 
 void Indtast_Runderesultater()
 {
-    Skriv_Arbejdstekst(6, 6, "Enkeltresultater - runde:");
-    Skriv_Arbejdstekst(8, 8, "Hvid .....:");
-    Skriv_Arbejdstekst(8, 9, "Resultat .:");
-    Skriv_Arbejdstekst(8, 11, "Sort .....:");
-    Skriv_Arbejdstekst(8, 12, "Resultat .:");
-    Skriv_Arbejdstekst(6, 14, "Rundens resultater");
+    Skriv_Arbejdstekster(Runderesultatskaerm);
     Rundenummer = 0;
     Hvid_Nummer = 0;
     Sort_Nummer = 0;

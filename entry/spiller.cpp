@@ -56,19 +56,19 @@ bool Gyldig_Dag(int dag, int maaned, int aar)
     return !(maaned == 2 && dag == 29 && aar % 4 != 0);
 }
 
-void Skriv_Spillerskaerm()
-{
-    Skriv_Arbejdstekst(7, 6, "Inddater spiller:");
-    Skriv_Arbejdstekst(10, 8, "Nr .........:");
-    Skriv_Arbejdstekst(10, 9, "Navn .......:");
-    Skriv_Arbejdstekst(10, 10, "Fødselsdato :"_cp);
-    Skriv_Arbejdstekst(10, 11, "Rating .....:");
-    Skriv_Arbejdstekst(10, 12, "Resultat ...:");
-    Skriv_Arbejdstekst(10, 17, "Hvis det færdige resultat bliver anvendt som indberetning"_cp);
-    Skriv_Arbejdstekst(10, 18, "til ratingkartoteksføreren, SKAL navn og fødselsdato være"_cp);
-    Skriv_Arbejdstekst(10, 19, "udfyldt.");
-    Skriv_Arbejdstekst(10, 20, "Efter navnet kan der evt. tilføjes klubnavn."_cp);
-}
+// The player form's labels and the note on names and birth dates.
+constexpr Arbejdstekst Spillerskaerm[] = {
+    {7, 6, "Inddater spiller:"},
+    {10, 8, "Nr .........:"},
+    {10, 9, "Navn .......:"},
+    {10, 10, "Fødselsdato :"_cp},
+    {10, 11, "Rating .....:"},
+    {10, 12, "Resultat ...:"},
+    {10, 17, "Hvis det færdige resultat bliver anvendt som indberetning"_cp},
+    {10, 18, "til ratingkartoteksføreren, SKAL navn og fødselsdato være"_cp},
+    {10, 19, "udfyldt."},
+    {10, 20, "Efter navnet kan der evt. tilføjes klubnavn."_cp},
+};
 
 std::string_view Uden_Blanke_I_Enderne(std::string_view tekst)
 {
@@ -98,7 +98,7 @@ Afslutning Koer_Modstandere()
 
 Afslutning Inddater_Spiller(int& nummer)
 {
-    Skriv_Spillerskaerm();
+    Skriv_Arbejdstekster(Spillerskaerm);
     const bool valgt = nummer != 0;
     if (valgt) Gruppe.Spillernummer = static_cast<std::int16_t>(nummer);
     Afslutning udfald = Koer_Tabel(Tabel_Spiller, valgt ? 2 : 1);
