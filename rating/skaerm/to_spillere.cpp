@@ -12,18 +12,6 @@
 #include "rating/forventning.h"
 #include "tui/formular.h"
 
-namespace {
-
-// Hundredths as 0.64: the table's values are whole hundredths, so 1 - E is
-// exact when taken from them.
-std::string Med_To_Decimaler(int hundrededele)
-{
-    const std::string decimaler = std::to_string(hundrededele % 100);
-    return std::to_string(hundrededele / 100) + "." + (decimaler.size() < 2 ? "0" : "") + decimaler;
-}
-
-}  // namespace
-
 void Vis_Forventet_Score()
 {
     Heltal& spiller1_rating = Gruppe.Aktuel_Spiller.Rating;
@@ -41,8 +29,9 @@ void Vis_Forventet_Score()
         Skriv_Arbejdstekst(10, 9, Heltal_Tekst(spiller1_rating, 4));
         Skriv_Arbejdstekst(17, 9, Heltal_Tekst(Spiller2_Rating, 4));
         const int e = static_cast<int>(std::lround(Beregn_Forventet(spiller1_rating, Spiller2_Rating) * 100));
-        Skriv_Arbejdstekst(10, 10, Med_To_Decimaler(e));
-        Skriv_Arbejdstekst(17, 10, Med_To_Decimaler(100 - e));
+        // the table's values are whole hundredths, so 1 - E is exact when taken from them
+        Skriv_Arbejdstekst(10, 10, Real_Tekst(e / 100.0, 0, 2));
+        Skriv_Arbejdstekst(17, 10, Real_Tekst((100 - e) / 100.0, 0, 2));
         Vis_Meddelelse(27);
     } while (!Esc_Trykket[Tabel_To_Ratings]);
     Ryd_Felter();
