@@ -1,4 +1,4 @@
-#include "entry/spiller.h"
+#include "group/spillerdata.h"
 
 #include <gtest/gtest.h>
 
