@@ -1,0 +1,565 @@
+#include "group/trf_indlaesning.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "group/rundetabel.h"
+#include "group/spillerdata.h"
+#include "tui/tegnsaet.h"
+
+namespace {
+
+constexpr int Udgaaet = 98;     // the opponent number of a withdrawal
+constexpr int Oversidder = 99;  // the opponent number of a bye
+
+// Columns of the player record, counted from 1; a round r takes the same
+// three columns shifted by 10 × (r − 1).
+struct Kolonner {
+    int fra, til;
+};
+constexpr Kolonner Startnummer_Kolonner{5, 8};
+constexpr Kolonner Navn_Kolonner{15, 47};
+constexpr Kolonner Rating_Kolonner{49, 52};
+constexpr Kolonner Foedselsdato_Kolonner{70, 79};
+constexpr Kolonner Point_Kolonner{81, 84};
+constexpr int Foerste_Rundekolonne = 92;
+constexpr int Rundebredde = 10;
+constexpr int Modstander_Bredde = 4;
+constexpr int Farve_Forskydning = 5;     // column 97 of round 1
+constexpr int Resultat_Forskydning = 7;  // column 99 of round 1
+
+// The player limits of each type and the message that states them.
+struct Typegraense {
+    std::string_view type;
+    int faerrest, flest;
+    std::uint8_t meddelelse;
+};
+constexpr std::array<Typegraense, 3> Typegraenser{{
+    {"A", 3, 20, 4},
+    {"D", 3, 12, 5},
+    {"M", 4, 80, 6},
+}};
+constexpr int Faerrest_Monradrunder = 2;
+constexpr int Flest_Monradrunder = 19;
+constexpr std::uint8_t Rundeantal_Meddelelse = 8;
+
+constexpr int Laveste_Rating = 1000;
+constexpr int Hoejeste_Rating = 3000;
+
+std::string_view Uden_Blanke(std::string_view t)
+{
+    const auto start = t.find_first_not_of(' ');
+    if (start == std::string_view::npos) return {};
+    return t.substr(start, t.find_last_not_of(' ') - start + 1);
+}
+
+// The text of columns fra..til; a short line reads as blanks behind its end.
+std::string_view Felt(std::string_view linje, int fra, int til)
+{
+    const auto start = static_cast<std::size_t>(fra - 1);
+    if (start >= linje.size()) return {};
+    return linje.substr(start, static_cast<std::size_t>(til - fra + 1));
+}
+std::string_view Felt(std::string_view linje, Kolonner k) { return Felt(linje, k.fra, k.til); }
+
+char Tegn_I(std::string_view linje, int kolonne)
+{
+    const auto i = static_cast<std::size_t>(kolonne - 1);
+    return i < linje.size() ? linje[i] : ' ';
+}
+
+std::optional<int> Tal(std::string_view t)
+{
+    t = Uden_Blanke(t);
+    if (t.empty() || t.size() > 6) return std::nullopt;
+    int v = 0;
+    for (char c : t) {
+        if (c < '0' || c > '9') return std::nullopt;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+// ------------------------------------------------------------ the text
+
+bool Gyldig_Utf8(std::string_view t)
+{
+    for (std::size_t pos = 0; pos < t.size();)
+        if (tegnsaet::Laes_Utf8(t, pos) == 0xFFFD) return false;
+    return true;
+}
+
+// The file as code page 865, one byte per character, so that columns are
+// byte positions; a character the code page lacks becomes '?'.
+std::string Som_Cp865(std::string_view tekst)
+{
+    constexpr std::string_view Bom = "\xEF\xBB\xBF";
+    if (tekst.starts_with(Bom)) tekst.remove_prefix(Bom.size());
+    if (Gyldig_Utf8(tekst)) return tegnsaet::Utf8_Til_Cp865(tekst);
+    std::string ud;
+    for (unsigned char c : tekst) ud += static_cast<char>(tegnsaet::Fra_Unicode(c).value_or('?'));
+    return ud;
+}
+
+std::vector<std::string> Linjer(const std::string& tekst)
+{
+    std::vector<std::string> ud;
+    std::size_t start = 0;
+    while (start < tekst.size()) {
+        std::size_t slut = tekst.find('\n', start);
+        if (slut == std::string::npos) slut = tekst.size();
+        std::string linje = tekst.substr(start, slut - start);
+        if (!linje.empty() && linje.back() == '\r') linje.pop_back();
+        ud.push_back(std::move(linje));
+        start = slut + 1;
+    }
+    return ud;
+}
+
+// ------------------------------------------------------- the records
+
+enum class Sideart { Intet, Parti, Fri, Udgaaet };
+
+// One player's side of one round, as the group holds it.
+struct Side {
+    Sideart art = Sideart::Intet;
+    int modstander = 0;
+    std::string farve = " ";
+    std::string resultat = " ";
+};
+
+struct Trf_Spiller {
+    std::optional<int> nummer;
+    std::string navn;
+    std::int32_t foedselsdato = 0;
+    int rating = 0;
+    std::optional<int> point_tiendedele;
+    std::vector<Side> runder;  // round r is runder[r - 1]
+};
+
+struct Trf_Fil {
+    std::string turneringsnavn;
+    std::string typebeskrivelse;
+    std::optional<int> runder;  // XXR or 142
+    std::vector<Trf_Spiller> spillere;
+};
+
+// "Surname, Given names" becomes "Given names Surname"; a name without a
+// comma keeps its order. Cased as the player form cases names.
+std::string Navn_Fra_Trf(std::string_view felt)
+{
+    const std::string_view navn = Uden_Blanke(felt);
+    const auto komma = navn.find(',');
+    if (komma == std::string_view::npos) return Spillernavn(navn);
+    const std::string_view efternavn = Uden_Blanke(navn.substr(0, komma));
+    const std::string_view fornavne = Uden_Blanke(navn.substr(komma + 1));
+    if (fornavne.empty()) return Spillernavn(efternavn);
+    return Spillernavn(std::string(fornavne) + " " + std::string(efternavn));
+}
+
+bool Skudaar(int aar) { return (aar % 4 == 0 && aar % 100 != 0) || aar % 400 == 0; }
+
+// YYYY/MM/DD, YYYY.MM.DD or YY/MM/DD as the player form's DDMMYY; 0 when the
+// field is empty or holds no real date.
+std::int32_t Foedselsdato_Fra_Trf(std::string_view felt)
+{
+    const std::string_view t = Uden_Blanke(felt);
+    const auto foerste = t.find_first_of("/.");
+    if (foerste == std::string_view::npos) return 0;
+    const char skille = t[foerste];
+    const auto anden = t.find(skille, foerste + 1);
+    if (anden == std::string_view::npos) return 0;
+    const std::string_view aar_tekst = t.substr(0, foerste);
+    const std::string_view maaned_tekst = t.substr(foerste + 1, anden - foerste - 1);
+    const std::string_view dag_tekst = t.substr(anden + 1);
+    // a two-digit year only with '/': DD.MM.YY is written with dots too
+    if (aar_tekst.size() != 4 && !(aar_tekst.size() == 2 && skille == '/')) return 0;
+    if (maaned_tekst.empty() || maaned_tekst.size() > 2 || dag_tekst.empty() || dag_tekst.size() > 2) return 0;
+    const auto aar = Tal(aar_tekst), maaned = Tal(maaned_tekst), dag = Tal(dag_tekst);
+    if (!aar || !maaned || !dag) return 0;
+    if (aar_tekst.size() == 4 && *maaned == 2 && *dag == 29 && !Skudaar(*aar)) return 0;
+    const std::int32_t dato = *dag * 10000 + *maaned * 100 + *aar % 100;
+    return Gyldig_Foedselsdato(dato) ? dato : 0;
+}
+
+// "10.5", " 3.0", "3" or "3,5" in tenths.
+std::optional<int> Point_Fra_Trf(std::string_view felt)
+{
+    const std::string_view t = Uden_Blanke(felt);
+    const auto komma = t.find_first_of(".,");
+    const auto hele = Tal(t.substr(0, komma));
+    if (!hele) return std::nullopt;
+    if (komma == std::string_view::npos) return *hele * 10;
+    const std::string_view decimal = t.substr(komma + 1);
+    if (decimal.size() != 1 || decimal[0] < '0' || decimal[0] > '9') return std::nullopt;
+    return *hele * 10 + (decimal[0] - '0');
+}
+
+struct Fejl {
+    Trf_Afvisning afvisning;
+    int runde;
+};
+
+std::optional<std::string> Farve_Fra_Trf(char c)
+{
+    switch (c) {
+    case 'w': case 'W': return "H";
+    case 'b': case 'B': return "S";
+    case '-': case ' ': return " ";
+    default: return std::nullopt;
+    }
+}
+
+// The result of a played or forfeited game in the group's own letters.
+std::optional<std::string> Partiresultat_Fra_Trf(char c)
+{
+    switch (c) {
+    case '1': return "1";
+    case '=': return std::string("½"_cp);
+    case '0': return "0";
+    case '+': case 'W': return "+";   // W: won, less than one move played
+    case '-': case 'L': return "-";   // L: lost, less than one move played
+    case ' ': return " ";             // paired, not yet played
+    default: return std::nullopt;
+    }
+}
+
+// Reads round r of a player record into s; a code the group cannot hold
+// is the refusal.
+std::optional<Trf_Afvisning> Laes_Runde(std::string_view linje, int r, Side& s)
+{
+    const int kolonne = Foerste_Rundekolonne + Rundebredde * (r - 1);
+    const std::string_view felt = Felt(linje, kolonne, kolonne + Resultat_Forskydning);
+    if (Uden_Blanke(felt).empty()) return std::nullopt;
+    const std::string_view modstander_tekst = Uden_Blanke(Felt(linje, kolonne, kolonne + Modstander_Bredde - 1));
+    const auto modstander = modstander_tekst.empty() ? std::optional<int>(0) : Tal(modstander_tekst);
+    const auto farve = Farve_Fra_Trf(Tegn_I(linje, kolonne + Farve_Forskydning));
+    const char kode = Tegn_I(linje, kolonne + Resultat_Forskydning);
+    if (kode == 'H') return Trf_Afvisning::Halvpoint_Fri;
+    if (kode == 'D') return Trf_Afvisning::Uratet_Remis;
+    if (!modstander || !farve) return Trf_Afvisning::Ulaeselig_Runde;
+    if (*modstander == 0) {
+        // a bye or an absence: no opponent in the file, 99 or 98 in the group
+        if (kode == 'U' || kode == 'F' || kode == '+') s = {Sideart::Fri, Oversidder, "H", "+"};
+        else if (kode == 'Z' || kode == '-') s = {Sideart::Udgaaet, Udgaaet, "H", "-"};
+        else if (kode != ' ') return Trf_Afvisning::Ulaeselig_Runde;
+        return std::nullopt;
+    }
+    const auto resultat = Partiresultat_Fra_Trf(kode);
+    if (!resultat) return Trf_Afvisning::Ulaeselig_Runde;
+    s = {Sideart::Parti, *modstander, *farve, *resultat};
+    return std::nullopt;
+}
+
+std::optional<Fejl> Laes_Spiller(std::string_view linje, Trf_Spiller& s)
+{
+    s.nummer = Tal(Felt(linje, Startnummer_Kolonner));
+    s.navn = Navn_Fra_Trf(Felt(linje, Navn_Kolonner));
+    s.rating = Tal(Felt(linje, Rating_Kolonner)).value_or(0);
+    s.foedselsdato = Foedselsdato_Fra_Trf(Felt(linje, Foedselsdato_Kolonner));
+    s.point_tiendedele = Point_Fra_Trf(Felt(linje, Point_Kolonner));
+    const int runder = static_cast<int>(linje.size()) < Foerste_Rundekolonne
+                           ? 0
+                           : (static_cast<int>(linje.size()) - Foerste_Rundekolonne) / Rundebredde + 1;
+    s.runder.resize(static_cast<std::size_t>(runder));
+    for (int r = 1; r <= runder; ++r)
+        if (auto fejl = Laes_Runde(linje, r, s.runder[static_cast<std::size_t>(r - 1)])) return Fejl{*fejl, r};
+    while (!s.runder.empty() && s.runder.back().art == Sideart::Intet) s.runder.pop_back();
+    return std::nullopt;
+}
+
+std::string Vaerdi(std::string_view linje) { return std::string(Uden_Blanke(linje.size() > 4 ? linje.substr(4) : "")); }
+
+// ------------------------------------------------------------ checks
+
+struct Import {
+    Trf_Fil fil;
+    Trf_Udfald udfald;
+    std::string type;
+
+    bool Afvis(Trf_Afvisning a, int spiller = 0, int runde = 0, int modstander = 0)
+    {
+        udfald.afvisning = a;
+        udfald.spiller = spiller;
+        udfald.runde = runde;
+        udfald.modstander = modstander;
+        return false;
+    }
+    int Antal() const { return static_cast<int>(fil.spillere.size()); }
+    const Trf_Spiller& Spiller_Nr(int nummer) const { return fil.spillere[static_cast<std::size_t>(nummer - 1)]; }
+    const Side& Runde(int spiller, int r) const
+    {
+        static const Side Ingen;
+        const auto& runder = Spiller_Nr(spiller).runder;
+        return r <= static_cast<int>(runder.size()) ? runder[static_cast<std::size_t>(r - 1)] : Ingen;
+    }
+    int Runder_Med_Data() const
+    {
+        std::size_t flest = 0;
+        for (const auto& s : fil.spillere) flest = std::max(flest, s.runder.size());
+        return static_cast<int>(flest);
+    }
+
+    bool Laes(const std::string& tekst);
+    bool Startnumre();
+    bool Graenser();
+    bool Modstandere();
+    bool Sider_Enige();
+};
+
+bool Import::Laes(const std::string& tekst)
+{
+    for (const std::string& linje : Linjer(tekst)) {
+        const std::string_view kode = std::string_view(linje).substr(0, 3);
+        if (kode == "012") fil.turneringsnavn = Vaerdi(linje);
+        else if (kode == "092") fil.typebeskrivelse = Vaerdi(linje);
+        else if (kode == "XXR" || kode == "142") fil.runder = Tal(Vaerdi(linje));
+        else if (kode == "001") {
+            Trf_Spiller& s = fil.spillere.emplace_back();
+            const auto fejl = Laes_Spiller(linje, s);
+            if (!s.nummer) return Afvis(Trf_Afvisning::Ulaeseligt_Startnummer, Antal());
+            if (fejl) {
+                udfald.navne.assign(1, {});
+                udfald.navne.resize(static_cast<std::size_t>(*s.nummer) + 1);
+                udfald.navne[static_cast<std::size_t>(*s.nummer)] = s.navn;
+                return Afvis(fejl->afvisning, *s.nummer, fejl->runde);
+            }
+        }
+    }
+    return true;
+}
+
+// The start numbers run 1..n, each once; the records then stand in that order.
+bool Import::Startnumre()
+{
+    if (fil.spillere.empty()) return Afvis(Trf_Afvisning::Ingen_Spillere);
+    std::stable_sort(fil.spillere.begin(), fil.spillere.end(),
+                     [](const Trf_Spiller& a, const Trf_Spiller& b) { return *a.nummer < *b.nummer; });
+    for (std::size_t i = 1; i < fil.spillere.size(); ++i)
+        if (*fil.spillere[i].nummer == *fil.spillere[i - 1].nummer)
+            return Afvis(Trf_Afvisning::Gentaget_Startnummer, *fil.spillere[i].nummer);
+    for (int nr = 1; nr <= Antal(); ++nr)
+        if (*Spiller_Nr(nr).nummer != nr) return Afvis(Trf_Afvisning::Hul_I_Startnumre, nr);
+    udfald.navne.assign(1, {});
+    for (const auto& s : fil.spillere) udfald.navne.push_back(s.navn);
+    return true;
+}
+
+bool Import::Graenser()
+{
+    const auto graense = std::find_if(Typegraenser.begin(), Typegraenser.end(),
+                                      [&](const Typegraense& t) { return t.type == type; });
+    if (Antal() < graense->faerrest || Antal() > graense->flest) {
+        udfald.meddelelse = graense->meddelelse;
+        return Afvis(Trf_Afvisning::Graense);
+    }
+    if (fil.runder) {
+        for (int nr = 1; nr <= Antal(); ++nr)
+            if (static_cast<int>(Spiller_Nr(nr).runder.size()) > *fil.runder)
+                return Afvis(Trf_Afvisning::Runde_Efter_Rundeantal, nr, static_cast<int>(Spiller_Nr(nr).runder.size()));
+    }
+    if (type != "M") return true;
+    const int runder = fil.runder.value_or(Runder_Med_Data());
+    if (runder < Faerrest_Monradrunder || runder > Flest_Monradrunder) {
+        udfald.meddelelse = Rundeantal_Meddelelse;
+        return Afvis(Trf_Afvisning::Graense);
+    }
+    return true;
+}
+
+bool Import::Modstandere()
+{
+    for (int nr = 1; nr <= Antal(); ++nr)
+        for (int r = 1; r <= static_cast<int>(Spiller_Nr(nr).runder.size()); ++r) {
+            const Side& s = Runde(nr, r);
+            if (s.art == Sideart::Parti && (s.modstander > Antal() || s.modstander == nr))
+                return Afvis(Trf_Afvisning::Ugyldig_Modstander, nr, r);
+        }
+    return true;
+}
+
+std::string_view Modsat_Farve(std::string_view farve)
+{
+    if (farve == "H") return "S";
+    if (farve == "S") return "H";
+    return " ";
+}
+
+// The other side's result of a game; both may have lost by forfeit.
+bool Modresultat(std::string_view a, std::string_view b)
+{
+    if (a == "1") return b == "0";
+    if (a == "0") return b == "1";
+    if (a == "+") return b == "-";
+    if (a == "-") return b == "+" || b == "-";
+    return a == b;  // "½" against "½", not played against not played
+}
+
+bool Import::Sider_Enige()
+{
+    for (int nr = 1; nr <= Antal(); ++nr)
+        for (int r = 1; r <= static_cast<int>(Spiller_Nr(nr).runder.size()); ++r) {
+            const Side& s = Runde(nr, r);
+            if (s.art != Sideart::Parti) continue;
+            const Side& m = Runde(s.modstander, r);
+            const bool enige = m.art == Sideart::Parti && m.modstander == nr && m.farve == Modsat_Farve(s.farve) &&
+                               Modresultat(s.resultat, m.resultat);
+            if (!enige) return Afvis(Trf_Afvisning::Uenige_Sider, nr, r, s.modstander);
+        }
+    return true;
+}
+
+// ------------------------------------------------------------ the group
+
+void Saet_Side(Spiller& s, int r, const Side& side)
+{
+    s.Modstander[r] = static_cast<std::int16_t>(side.modstander);
+    s.Resultat[r] = side.resultat;
+    s.Farve[r] = side.farve;
+}
+
+void Byg_Monrad(const Import& imp, Gruppe_Type& g)
+{
+    const int runder = imp.fil.runder.value_or(imp.Runder_Med_Data());
+    g.Antal_Partier = static_cast<std::uint8_t>(runder);
+    g.Antal_Runder = static_cast<std::uint8_t>(runder);
+    for (int nr = 1; nr <= imp.Antal(); ++nr)
+        for (int r = 1; r <= runder; ++r) {
+            Ryd_Runde(g.Spillertabel[nr], r);
+            const Side& side = imp.Runde(nr, r);
+            if (side.art != Sideart::Intet) Saet_Side(g.Spillertabel[nr], r, side);
+        }
+}
+
+// A game of the file, from the side of its lower-numbered player.
+struct Parti {
+    int spiller, modstander, runde;
+    std::string farve, resultat, modresultat;
+};
+
+bool Paa_Skemaets_Plads(const Parti& p, int r, const Gruppe_Type& g)
+{
+    const Spiller& s = g.Spillertabel[p.spiller];
+    return s.Modstander[r] == p.modstander && s.Resultat[r] == " ";
+}
+
+// The first round where the schedule has the pair and no game is placed
+// yet, one where the player has the file's colour first; 0 when none is left.
+int Ledig_Plads(const Parti& p, const Gruppe_Type& g)
+{
+    int ledig = 0;
+    for (int r = 1; r <= g.Antal_Runder; ++r) {
+        if (!Paa_Skemaets_Plads(p, r, g)) continue;
+        if (g.Spillertabel[p.spiller].Farve[r] == p.farve) return r;
+        if (ledig == 0) ledig = r;
+    }
+    return ledig;
+}
+
+void Placer(const Parti& p, int r, Gruppe_Type& g)
+{
+    g.Spillertabel[p.spiller].Resultat[r] = p.resultat;
+    g.Spillertabel[p.modstander].Resultat[r] = p.modresultat;
+}
+
+// The all-vs-all groups play their own schedule. A game the file has in
+// another round or with other colours goes to a round where the schedule
+// has that pair (one with the file's colours first), with the schedule's
+// colours. Games not yet played carry nothing: the schedule has them.
+bool Byg_Alle_Mod_Alle(Import& imp, Gruppe_Type& g)
+{
+    Byg_Rundetabel(g);
+    std::vector<Parti> partier;
+    for (int nr = 1; nr <= imp.Antal(); ++nr)
+        for (int r = 1; r <= static_cast<int>(imp.Spiller_Nr(nr).runder.size()); ++r) {
+            const Side& s = imp.Runde(nr, r);
+            if (s.art == Sideart::Parti && s.modstander > nr && s.resultat != " ")
+                partier.push_back({nr, s.modstander, r, s.farve, s.resultat, imp.Runde(s.modstander, r).resultat});
+        }
+    std::vector<const Parti*> flyttes;
+    for (const Parti& p : partier) {
+        const int r = p.runde;
+        if (r <= g.Antal_Runder && Paa_Skemaets_Plads(p, r, g) && g.Spillertabel[p.spiller].Farve[r] == p.farve)
+            Placer(p, r, g);
+        else
+            flyttes.push_back(&p);
+    }
+    for (const Parti* p : flyttes) {
+        const int plads = Ledig_Plads(*p, g);
+        if (plads == 0) return imp.Afvis(Trf_Afvisning::Moedes_For_Ofte, p->spiller, 0, p->modstander);
+        Placer(*p, plads, g);
+    }
+    if (!flyttes.empty()) imp.udfald.advarsler.push_back({Trf_Advarselsart::Omplaceret});
+    return true;
+}
+
+int Talte_Tiendedele(const Spiller& s, int runder)
+{
+    int tiendedele = 0;
+    for (int r = 1; r <= runder; ++r) {
+        if (s.Resultat[r] == "1" || s.Resultat[r] == "+") tiendedele += 10;
+        if (s.Resultat[r] == "½"_cp) tiendedele += 5;
+    }
+    return tiendedele;
+}
+
+void Advarsler(Import& imp, const Gruppe_Type& g)
+{
+    for (int nr = 1; nr <= imp.Antal(); ++nr) {
+        const Trf_Spiller& s = imp.Spiller_Nr(nr);
+        if (s.rating < Laveste_Rating || s.rating > Hoejeste_Rating)
+            imp.udfald.advarsler.push_back({Trf_Advarselsart::Rating, nr});
+    }
+    for (int nr = 1; nr <= imp.Antal(); ++nr) {
+        const auto filens = imp.Spiller_Nr(nr).point_tiendedele;
+        const int talte = Talte_Tiendedele(g.Spillertabel[nr], g.Antal_Runder);
+        if (filens && *filens != talte) imp.udfald.advarsler.push_back({Trf_Advarselsart::Point, nr, *filens, talte});
+    }
+}
+
+bool Byg_Gruppe(Import& imp, Gruppe_Type& g)
+{
+    g.Turneringstype = imp.type;
+    g.Resultattype = "E";
+    g.Korrektion = "N";
+    g.Antal_Spillere = static_cast<std::int16_t>(imp.Antal());
+    g.Turneringsnavn = imp.fil.turneringsnavn;
+    for (int nr = 1; nr <= imp.Antal(); ++nr) {
+        const Trf_Spiller& s = imp.Spiller_Nr(nr);
+        Spiller& post = g.Spillertabel[nr];
+        Ryd_Spiller(post);
+        post.Navn = s.navn;
+        post.Foedselsdato = s.foedselsdato;
+        post.Rating = static_cast<std::int16_t>(s.rating);
+    }
+    if (imp.type == "M") Byg_Monrad(imp, g);
+    else if (!Byg_Alle_Mod_Alle(imp, g)) return false;
+    Advarsler(imp, g);
+    return true;
+}
+
+}  // namespace
+
+std::string Trf_Turneringstype(std::string_view beskrivelse)
+{
+    std::string t;
+    for (char c : beskrivelse) t += c == '-' ? ' ' : tegnsaet::Lille_Bogstav(c);
+    const bool alle_mod_alle = t.find("round robin") != std::string::npos || t.find("roundrobin") != std::string::npos;
+    if (!alle_mod_alle) return "M";
+    return t.find("double") != std::string::npos ? "D" : "A";
+}
+
+Trf_Udfald Indlaes_Trf(std::string_view tekst, std::string_view type, Gruppe_Type& g)
+{
+    Import imp;
+    if (!imp.Laes(Som_Cp865(tekst)) || !imp.Startnumre()) return imp.udfald;
+    imp.type = type.empty() ? Trf_Turneringstype(imp.fil.typebeskrivelse) : std::string(type);
+    if (!imp.Graenser() || !imp.Modstandere() || !imp.Sider_Enige()) return imp.udfald;
+    // built apart, so that a refusal while placing the games leaves the group as it was
+    auto ny = std::make_unique<Gruppe_Type>(g);
+    if (!Byg_Gruppe(imp, *ny)) return imp.udfald;
+    g = *ny;
+    return imp.udfald;
+}
