@@ -47,13 +47,6 @@ void Anvend_Undtagelser(std::string& s, std::size_t i)
         if (s.compare(i, u.tekst.size(), u.tekst) == 0) s[i + u.plads - 1] = u.nyt;
 }
 
-bool Gyldig_Dag(int dag, int maaned, int aar)
-{
-    static constexpr std::array<int, 13> Dage{0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (maaned < 1 || maaned > 12 || dag < 1 || dag > Dage[maaned]) return false;
-    return !(maaned == 2 && dag == 29 && aar % 4 != 0);
-}
-
 void Skriv_Spillerskaerm()
 {
     Skriv_Arbejdstekst(7, 6, "Inddater spiller:");
@@ -144,15 +137,4 @@ std::string Store_Forbogstaver(std::string_view tekst)
         ordstart = s[i] == ' ' || s[i] == '-';
     }
     return s;
-}
-
-bool Gyldig_Foedselsdato(std::int32_t dato)
-{
-    if (dato == 0) return true;
-    if (dato < 0 || dato > 999999) return false;
-    const int dag = dato / 10000;
-    const int maaned = dato / 100 % 100;
-    const int to_cifre = dato % 100;
-    const int aar = to_cifre <= 77 ? 2000 + to_cifre : 1900 + to_cifre;
-    return Gyldig_Dag(dag, maaned, aar);
 }
