@@ -4,7 +4,7 @@
 #include "entry/formularhjaelp.h"
 #include "group/gruppe.h"
 #include "group/navngivning.h"
-#include "group/spillerdata.h"
+#include "group/spillernavn.h"
 #include "tui/formular.h"
 #include "tui/skaerm.h"
 

@@ -1,5 +1,5 @@
-// Entering or correcting one player (the name and birth-date rules are
-// group/spillerdata.h).
+// Entering or correcting one player (the rules of names and birth dates are
+// group/spillernavn.h and group/foedselsdato.h).
 #pragma once
 
 // Types or corrects one player in the edit buffer Aktuel_Spiller and stores

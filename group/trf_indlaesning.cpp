@@ -6,29 +6,14 @@
 #include <optional>
 
 #include "group/rundetabel.h"
-#include "group/spillerdata.h"
+#include "group/spillernavn.h"
+#include "group/trf_format.h"
 #include "tui/tegnsaet.h"
 
 namespace {
 
 constexpr int Udgaaet = 98;     // the opponent number of a withdrawal
 constexpr int Oversidder = 99;  // the opponent number of a bye
-
-// Columns of the player record, counted from 1; a round r takes the same
-// three columns shifted by 10 × (r − 1).
-struct Kolonner {
-    int fra, til;
-};
-constexpr Kolonner Startnummer_Kolonner{5, 8};
-constexpr Kolonner Navn_Kolonner{15, 47};
-constexpr Kolonner Rating_Kolonner{49, 52};
-constexpr Kolonner Foedselsdato_Kolonner{70, 79};
-constexpr Kolonner Point_Kolonner{81, 84};
-constexpr int Foerste_Rundekolonne = 92;
-constexpr int Rundebredde = 10;
-constexpr int Modstander_Bredde = 4;
-constexpr int Farve_Forskydning = 5;     // column 97 of round 1
-constexpr int Resultat_Forskydning = 7;  // column 99 of round 1
 
 // The player limits of each type and the message that states them.
 struct Typegraense {
@@ -53,21 +38,6 @@ std::string_view Uden_Blanke(std::string_view t)
     const auto start = t.find_first_not_of(' ');
     if (start == std::string_view::npos) return {};
     return t.substr(start, t.find_last_not_of(' ') - start + 1);
-}
-
-// The text of columns fra..til; a short line reads as blanks behind its end.
-std::string_view Felt(std::string_view linje, int fra, int til)
-{
-    const auto start = static_cast<std::size_t>(fra - 1);
-    if (start >= linje.size()) return {};
-    return linje.substr(start, static_cast<std::size_t>(til - fra + 1));
-}
-std::string_view Felt(std::string_view linje, Kolonner k) { return Felt(linje, k.fra, k.til); }
-
-char Tegn_I(std::string_view linje, int kolonne)
-{
-    const auto i = static_cast<std::size_t>(kolonne - 1);
-    return i < linje.size() ? linje[i] : ' ';
 }
 
 std::optional<int> Tal(std::string_view t)
@@ -146,43 +116,9 @@ struct Trf_Fil {
     std::vector<Trf_Spiller> spillere;
 };
 
-// "Surname, Given names" becomes "Given names Surname"; a name without a
-// comma keeps its order. Cased as the player form cases names.
-std::string Navn_Fra_Trf(std::string_view felt)
-{
-    const std::string_view navn = Uden_Blanke(felt);
-    const auto komma = navn.find(',');
-    if (komma == std::string_view::npos) return Spillernavn(navn);
-    const std::string_view efternavn = Uden_Blanke(navn.substr(0, komma));
-    const std::string_view fornavne = Uden_Blanke(navn.substr(komma + 1));
-    if (fornavne.empty()) return Spillernavn(efternavn);
-    return Spillernavn(std::string(fornavne) + " " + std::string(efternavn));
-}
-
-bool Skudaar(int aar) { return (aar % 4 == 0 && aar % 100 != 0) || aar % 400 == 0; }
-
-// YYYY/MM/DD, YYYY.MM.DD or YY/MM/DD as the player form's DDMMYY; 0 when the
-// field is empty or holds no real date.
-std::int32_t Foedselsdato_Fra_Trf(std::string_view felt)
-{
-    const std::string_view t = Uden_Blanke(felt);
-    const auto foerste = t.find_first_of("/.");
-    if (foerste == std::string_view::npos) return 0;
-    const char skille = t[foerste];
-    const auto anden = t.find(skille, foerste + 1);
-    if (anden == std::string_view::npos) return 0;
-    const std::string_view aar_tekst = t.substr(0, foerste);
-    const std::string_view maaned_tekst = t.substr(foerste + 1, anden - foerste - 1);
-    const std::string_view dag_tekst = t.substr(anden + 1);
-    // a two-digit year only with '/': DD.MM.YY is written with dots too
-    if (aar_tekst.size() != 4 && !(aar_tekst.size() == 2 && skille == '/')) return 0;
-    if (maaned_tekst.empty() || maaned_tekst.size() > 2 || dag_tekst.empty() || dag_tekst.size() > 2) return 0;
-    const auto aar = Tal(aar_tekst), maaned = Tal(maaned_tekst), dag = Tal(dag_tekst);
-    if (!aar || !maaned || !dag) return 0;
-    if (aar_tekst.size() == 4 && *maaned == 2 && *dag == 29 && !Skudaar(*aar)) return 0;
-    const std::int32_t dato = *dag * 10000 + *maaned * 100 + *aar % 100;
-    return Gyldig_Foedselsdato(dato) ? dato : 0;
-}
+// The name as the group holds it: given names first, cased as the player
+// form cases names.
+std::string Navn_I_Gruppen(std::string_view felt) { return Spillernavn(Navn_Fra_Trf(felt)); }
 
 // "10.5", " 3.0", "3" or "3,5" in tenths.
 std::optional<int> Point_Fra_Trf(std::string_view felt)
@@ -198,79 +134,77 @@ std::optional<int> Point_Fra_Trf(std::string_view felt)
 }
 
 struct Fejl {
-    Trf_Afvisning afvisning;
+    Trf_Importafvisning afvisning;
     int runde;
 };
 
-std::optional<std::string> Farve_Fra_Trf(char c)
-{
-    switch (c) {
-    case 'w': case 'W': return "H";
-    case 'b': case 'B': return "S";
-    case '-': case ' ': return " ";
-    default: return std::nullopt;
-    }
-}
+constexpr char Halvpoint_Fri_Kode = 'H';
+constexpr char Uratet_Remis_Kode = 'D';
 
-// The result of a played or forfeited game in the group's own letters.
-std::optional<std::string> Partiresultat_Fra_Trf(char c)
+// A round without an opponent in the file: a bye that gives a point is the
+// group's bye (99, "+"), one without is a withdrawal (98, "-").
+Side Fri_Side(const Trf_Resultatkode& kode)
 {
-    switch (c) {
-    case '1': return "1";
-    case '=': return std::string("½"_cp);
-    case '0': return "0";
-    case '+': case 'W': return "+";   // W: won, less than one move played
-    case '-': case 'L': return "-";   // L: lost, less than one move played
-    case ' ': return " ";             // paired, not yet played
-    default: return std::nullopt;
-    }
+    if (kode.Halve_Point > 0) return {Sideart::Fri, Oversidder, "H", "+"};
+    return {Sideart::Udgaaet, Udgaaet, "H", "-"};
 }
 
 // Reads round r of a player record into s; a code the group cannot hold
 // is the refusal.
-std::optional<Trf_Afvisning> Laes_Runde(std::string_view linje, int r, Side& s)
+std::optional<Trf_Importafvisning> Laes_Runde(std::string_view linje, int r, Side& s)
 {
-    const int kolonne = Foerste_Rundekolonne + Rundebredde * (r - 1);
-    const std::string_view felt = Felt(linje, kolonne, kolonne + Resultat_Forskydning);
-    if (Uden_Blanke(felt).empty()) return std::nullopt;
-    const std::string_view modstander_tekst = Uden_Blanke(Felt(linje, kolonne, kolonne + Modstander_Bredde - 1));
+    const std::string_view modstander_tekst = Trf_Felttekst(linje, Trf_Rundemodstander(r));
+    const std::string_view farve = Trf_Felttekst(linje, Trf_Rundefarve(r));
+    const std::string_view kode_tekst = Trf_Felttekst(linje, Trf_Runderesultat(r));
+    if (modstander_tekst.empty() && farve.empty() && kode_tekst.empty()) return std::nullopt;
+    const char kode_tegn = kode_tekst.empty() ? ' ' : kode_tekst[0];
+    if (kode_tegn == Halvpoint_Fri_Kode) return Trf_Importafvisning::Halvpoint_Fri;
+    if (kode_tegn == Uratet_Remis_Kode) return Trf_Importafvisning::Uratet_Remis;
     const auto modstander = modstander_tekst.empty() ? std::optional<int>(0) : Tal(modstander_tekst);
-    const auto farve = Farve_Fra_Trf(Tegn_I(linje, kolonne + Farve_Forskydning));
-    const char kode = Tegn_I(linje, kolonne + Resultat_Forskydning);
-    if (kode == 'H') return Trf_Afvisning::Halvpoint_Fri;
-    if (kode == 'D') return Trf_Afvisning::Uratet_Remis;
-    if (!modstander || !farve) return Trf_Afvisning::Ulaeselig_Runde;
+    const Trf_Resultatkode* kode = Trf_Find_Resultatkode(kode_tegn);
+    const bool farve_kendt = farve.empty() || farve == "w" || farve == "b" || farve[0] == Trf_Ingen_Farve;
+    if (!modstander || !farve_kendt || (!kode && kode_tegn != ' ')) return Trf_Importafvisning::Ulaeselig_Runde;
     if (*modstander == 0) {
-        // a bye or an absence: no opponent in the file, 99 or 98 in the group
-        if (kode == 'U' || kode == 'F' || kode == '+') s = {Sideart::Fri, Oversidder, "H", "+"};
-        else if (kode == 'Z' || kode == '-') s = {Sideart::Udgaaet, Udgaaet, "H", "-"};
-        else if (kode != ' ') return Trf_Afvisning::Ulaeselig_Runde;
+        if (!kode) return std::nullopt;  // nothing but the opponent field: no game
+        if (kode->Art != Trf_Rundeart::Fri_Runde && kode->Art != Trf_Rundeart::Afbud)
+            return Trf_Importafvisning::Ulaeselig_Runde;
+        s = Fri_Side(*kode);
         return std::nullopt;
     }
-    const auto resultat = Partiresultat_Fra_Trf(kode);
-    if (!resultat) return Trf_Afvisning::Ulaeselig_Runde;
-    s = {Sideart::Parti, *modstander, *farve, *resultat};
+    if (kode && kode->Art == Trf_Rundeart::Fri_Runde) return Trf_Importafvisning::Ulaeselig_Runde;
+    // a game paired and not yet played has no code
+    s = {Sideart::Parti, *modstander, std::string(Farve_Fra_Trf(farve.empty() ? ' ' : farve[0])),
+         kode ? std::string(kode->Resultat) : " "};
     return std::nullopt;
+}
+
+// The rounds a record holds: as many as its length reaches.
+int Runder_I_Linje(std::string_view linje)
+{
+    const int foerste = Trf_Rundemodstander(1).Kolonne;
+    const int laengde = static_cast<int>(linje.size());
+    return laengde < foerste ? 0 : (laengde - foerste) / Trf_Rundeforskydning(2) + 1;
 }
 
 std::optional<Fejl> Laes_Spiller(std::string_view linje, Trf_Spiller& s)
 {
-    s.nummer = Tal(Felt(linje, Startnummer_Kolonner));
-    s.navn = Navn_Fra_Trf(Felt(linje, Navn_Kolonner));
-    s.rating = Tal(Felt(linje, Rating_Kolonner)).value_or(0);
-    s.foedselsdato = Foedselsdato_Fra_Trf(Felt(linje, Foedselsdato_Kolonner));
-    s.point_tiendedele = Point_Fra_Trf(Felt(linje, Point_Kolonner));
-    const int runder = static_cast<int>(linje.size()) < Foerste_Rundekolonne
-                           ? 0
-                           : (static_cast<int>(linje.size()) - Foerste_Rundekolonne) / Rundebredde + 1;
-    s.runder.resize(static_cast<std::size_t>(runder));
-    for (int r = 1; r <= runder; ++r)
+    s.nummer = Tal(Trf_Felttekst(linje, Trf_Startnummer));
+    s.navn = Navn_I_Gruppen(Trf_Felttekst(linje, Trf_Navn));
+    s.rating = Tal(Trf_Felttekst(linje, Trf_Rating)).value_or(0);
+    s.foedselsdato = Foedselsdato_Fra_Trf(Trf_Felttekst(linje, Trf_Foedselsdato)).value_or(0);
+    s.point_tiendedele = Point_Fra_Trf(Trf_Felttekst(linje, Trf_Point));
+    s.runder.resize(static_cast<std::size_t>(Runder_I_Linje(linje)));
+    for (int r = 1; r <= static_cast<int>(s.runder.size()); ++r)
         if (auto fejl = Laes_Runde(linje, r, s.runder[static_cast<std::size_t>(r - 1)])) return Fejl{*fejl, r};
     while (!s.runder.empty() && s.runder.back().art == Sideart::Intet) s.runder.pop_back();
     return std::nullopt;
 }
 
-std::string Vaerdi(std::string_view linje) { return std::string(Uden_Blanke(linje.size() > 4 ? linje.substr(4) : "")); }
+std::string Vaerdi(std::string_view linje)
+{
+    const auto fra = static_cast<std::size_t>(Trf_Vaerdikolonne - 1);
+    return std::string(Uden_Blanke(linje.size() > fra ? linje.substr(fra) : ""));
+}
 
 // ------------------------------------------------------------ checks
 
@@ -279,7 +213,7 @@ struct Import {
     Trf_Udfald udfald;
     std::string type;
 
-    bool Afvis(Trf_Afvisning a, int spiller = 0, int runde = 0, int modstander = 0)
+    bool Afvis(Trf_Importafvisning a, int spiller = 0, int runde = 0, int modstander = 0)
     {
         udfald.afvisning = a;
         udfald.spiller = spiller;
@@ -312,14 +246,14 @@ struct Import {
 bool Import::Laes(const std::string& tekst)
 {
     for (const std::string& linje : Linjer(tekst)) {
-        const std::string_view kode = std::string_view(linje).substr(0, 3);
-        if (kode == "012") fil.turneringsnavn = Vaerdi(linje);
-        else if (kode == "092") fil.typebeskrivelse = Vaerdi(linje);
-        else if (kode == "XXR" || kode == "142") fil.runder = Tal(Vaerdi(linje));
-        else if (kode == "001") {
+        const std::string_view kode = std::string_view(linje).substr(0, Trf_Spillerpost.size());
+        if (kode == Trf_Turneringsnavn) fil.turneringsnavn = Vaerdi(linje);
+        else if (kode == Trf_Turneringstype) fil.typebeskrivelse = Vaerdi(linje);
+        else if (kode == Trf_Antal_Runder || kode == Trf_Antal_Runder_2026) fil.runder = Tal(Vaerdi(linje));
+        else if (kode == Trf_Spillerpost) {
             Trf_Spiller& s = fil.spillere.emplace_back();
             const auto fejl = Laes_Spiller(linje, s);
-            if (!s.nummer) return Afvis(Trf_Afvisning::Ulaeseligt_Startnummer, Antal());
+            if (!s.nummer) return Afvis(Trf_Importafvisning::Ulaeseligt_Startnummer, Antal());
             if (fejl) {
                 udfald.navne.assign(1, {});
                 udfald.navne.resize(static_cast<std::size_t>(*s.nummer) + 1);
@@ -334,14 +268,14 @@ bool Import::Laes(const std::string& tekst)
 // The start numbers run 1..n, each once; the records then stand in that order.
 bool Import::Startnumre()
 {
-    if (fil.spillere.empty()) return Afvis(Trf_Afvisning::Ingen_Spillere);
+    if (fil.spillere.empty()) return Afvis(Trf_Importafvisning::Ingen_Spillere);
     std::stable_sort(fil.spillere.begin(), fil.spillere.end(),
                      [](const Trf_Spiller& a, const Trf_Spiller& b) { return *a.nummer < *b.nummer; });
     for (std::size_t i = 1; i < fil.spillere.size(); ++i)
         if (*fil.spillere[i].nummer == *fil.spillere[i - 1].nummer)
-            return Afvis(Trf_Afvisning::Gentaget_Startnummer, *fil.spillere[i].nummer);
+            return Afvis(Trf_Importafvisning::Gentaget_Startnummer, *fil.spillere[i].nummer);
     for (int nr = 1; nr <= Antal(); ++nr)
-        if (*Spiller_Nr(nr).nummer != nr) return Afvis(Trf_Afvisning::Hul_I_Startnumre, nr);
+        if (*Spiller_Nr(nr).nummer != nr) return Afvis(Trf_Importafvisning::Hul_I_Startnumre, nr);
     udfald.navne.assign(1, {});
     for (const auto& s : fil.spillere) udfald.navne.push_back(s.navn);
     return true;
@@ -353,18 +287,18 @@ bool Import::Graenser()
                                       [&](const Typegraense& t) { return t.type == type; });
     if (Antal() < graense->faerrest || Antal() > graense->flest) {
         udfald.meddelelse = graense->meddelelse;
-        return Afvis(Trf_Afvisning::Graense);
+        return Afvis(Trf_Importafvisning::Graense);
     }
     if (fil.runder) {
         for (int nr = 1; nr <= Antal(); ++nr)
             if (static_cast<int>(Spiller_Nr(nr).runder.size()) > *fil.runder)
-                return Afvis(Trf_Afvisning::Runde_Efter_Rundeantal, nr, static_cast<int>(Spiller_Nr(nr).runder.size()));
+                return Afvis(Trf_Importafvisning::Runde_Efter_Rundeantal, nr, static_cast<int>(Spiller_Nr(nr).runder.size()));
     }
     if (type != "M") return true;
     const int runder = fil.runder.value_or(Runder_Med_Data());
     if (runder < Faerrest_Monradrunder || runder > Flest_Monradrunder) {
         udfald.meddelelse = Rundeantal_Meddelelse;
-        return Afvis(Trf_Afvisning::Graense);
+        return Afvis(Trf_Importafvisning::Graense);
     }
     return true;
 }
@@ -375,7 +309,7 @@ bool Import::Modstandere()
         for (int r = 1; r <= static_cast<int>(Spiller_Nr(nr).runder.size()); ++r) {
             const Side& s = Runde(nr, r);
             if (s.art == Sideart::Parti && (s.modstander > Antal() || s.modstander == nr))
-                return Afvis(Trf_Afvisning::Ugyldig_Modstander, nr, r);
+                return Afvis(Trf_Importafvisning::Ugyldig_Modstander, nr, r);
         }
     return true;
 }
@@ -406,7 +340,7 @@ bool Import::Sider_Enige()
             const Side& m = Runde(s.modstander, r);
             const bool enige = m.art == Sideart::Parti && m.modstander == nr && m.farve == Modsat_Farve(s.farve) &&
                                Modresultat(s.resultat, m.resultat);
-            if (!enige) return Afvis(Trf_Afvisning::Uenige_Sider, nr, r, s.modstander);
+            if (!enige) return Afvis(Trf_Importafvisning::Uenige_Sider, nr, r, s.modstander);
         }
     return true;
 }
@@ -488,7 +422,7 @@ bool Byg_Alle_Mod_Alle(Import& imp, Gruppe_Type& g)
     }
     for (const Parti* p : flyttes) {
         const int plads = Ledig_Plads(*p, g);
-        if (plads == 0) return imp.Afvis(Trf_Afvisning::Moedes_For_Ofte, p->spiller, 0, p->modstander);
+        if (plads == 0) return imp.Afvis(Trf_Importafvisning::Moedes_For_Ofte, p->spiller, 0, p->modstander);
         Placer(*p, plads, g);
     }
     if (!flyttes.empty()) imp.udfald.advarsler.push_back({Trf_Advarselsart::Omplaceret});
@@ -542,20 +476,11 @@ bool Byg_Gruppe(Import& imp, Gruppe_Type& g)
 
 }  // namespace
 
-std::string Trf_Turneringstype(std::string_view beskrivelse)
-{
-    std::string t;
-    for (char c : beskrivelse) t += c == '-' ? ' ' : tegnsaet::Lille_Bogstav(c);
-    const bool alle_mod_alle = t.find("round robin") != std::string::npos || t.find("roundrobin") != std::string::npos;
-    if (!alle_mod_alle) return "M";
-    return t.find("double") != std::string::npos ? "D" : "A";
-}
-
 Trf_Udfald Indlaes_Trf(std::string_view tekst, std::string_view type, Gruppe_Type& g)
 {
     Import imp;
     if (!imp.Laes(Som_Cp865(tekst)) || !imp.Startnumre()) return imp.udfald;
-    imp.type = type.empty() ? Trf_Turneringstype(imp.fil.typebeskrivelse) : std::string(type);
+    imp.type = type.empty() ? Type_Fra_Trf(imp.fil.typebeskrivelse) : type;
     if (!imp.Graenser() || !imp.Modstandere() || !imp.Sider_Enige()) return imp.udfald;
     // built apart, so that a refusal while placing the games leaves the group as it was
     auto ny = std::make_unique<Gruppe_Type>(g);

@@ -14,7 +14,7 @@
 
 // Why a file cannot become a group. Nothing of a refused file reaches the
 // group.
-enum class Trf_Afvisning {
+enum class Trf_Importafvisning {
     Ingen,
     Ingen_Spillere,         // no player record 001
     Ulaeseligt_Startnummer, // a 001 record whose start number is no number
@@ -44,7 +44,7 @@ struct Trf_Advarsel {
 };
 
 struct Trf_Udfald {
-    Trf_Afvisning afvisning = Trf_Afvisning::Ingen;
+    Trf_Importafvisning afvisning = Trf_Importafvisning::Ingen;
     int spiller = 0;
     int modstander = 0;
     int runde = 0;
@@ -54,10 +54,6 @@ struct Trf_Udfald {
     std::vector<std::string> navne;
     std::vector<Trf_Advarsel> advarsler;
 };
-
-// The type of a group from record 092: a round robin is "A", a double
-// round robin "D", anything else "M".
-std::string Trf_Turneringstype(std::string_view beskrivelse);
 
 // Reads the text of a TRF file (UTF-8, or Latin-1 when it is not valid
 // UTF-8) and, when it can be used, fills the group with its settings,

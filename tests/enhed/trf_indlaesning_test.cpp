@@ -72,7 +72,7 @@ TEST(Trf_Indlaesning, NamesTurnToGivenNamesFirstAndAreCasedAsThePlayerFormCasesT
         Bygger b = Fire_Spillere();
         b.spillere[1].navn = n.i_filen;
         const Indlaest i = Indlaes(b);
-        ASSERT_EQ(Trf_Afvisning::Ingen, i.udfald.afvisning) << n.i_filen;
+        ASSERT_EQ(Trf_Importafvisning::Ingen, i.udfald.afvisning) << n.i_filen;
         EXPECT_EQ(n.i_gruppen, Utf8(i.g->Spillertabel[2].Navn.tekst())) << n.i_filen;
         EXPECT_EQ(n.i_gruppen, Utf8(i.udfald.navne[2])) << n.i_filen;
     }
@@ -84,41 +84,29 @@ TEST(Trf_Indlaesning, AFileThatIsNotUtf8IsReadAsLatin1)
     const std::string utf8 = "Spiller2, Nr";
     tekst.replace(tekst.find(utf8), utf8.size(), "S\xF8ren, \xC5se  ");  // same width: 12 characters
     const Indlaest i = Indlaes(tekst);
-    ASSERT_EQ(Trf_Afvisning::Ingen, i.udfald.afvisning);
+    ASSERT_EQ(Trf_Importafvisning::Ingen, i.udfald.afvisning);
     EXPECT_EQ("Åse Søren", Utf8(i.g->Spillertabel[2].Navn.tekst()));
 }
 
-TEST(Trf_Indlaesning, BirthDatesInTheWaysRealFilesWriteThemBecomeThePlayerFormsDate)
+TEST(Trf_Indlaesning, ABirthDateBecomesThePlayerFormsDateAndAnImpossibleOneStaysBlank)
 {
     struct Tilfaelde {
         const char* i_filen;
         std::int32_t ddmmaa;
     };
+    // the forms themselves are the TRF format's (trf_format_test.cpp)
     const Tilfaelde Datoer[] = {
         {"1962/03/14", 140362},
-        {"1962.03.14", 140362},
         {"62/03/14", 140362},
-        {"1950/05/01", 10550},
-        {"2004/02/29", 290204},
-        {"2000/02/29", 290200},
-        {"1900/02/29", 0},      // 1900 was no leap year
-        {"76/02/29", 290276},   // two digits: 2076, a leap year
-        {"78/02/29", 0},        // 1978 was none
+        {"1962/00/00", 0},  // the year alone, as rating lists often give it
         {"1962/02/30", 0},
-        {"1962/04/31", 0},
-        {"1962/13/01", 0},
-        {"1962/00/00", 0},      // the year alone, as rating lists often give it
-        {"1962", 0},
-        {"14.03.62", 0},        // the day first is no TRF order: not guessed at
-        {"1962-03-14", 0},
-        {"1962/3/4", 40362},
         {"", 0},
     };
     for (const auto& d : Datoer) {
         Bygger b = Fire_Spillere();
         b.spillere[0].foedselsdato = d.i_filen;
         const Indlaest i = Indlaes(b);
-        ASSERT_EQ(Trf_Afvisning::Ingen, i.udfald.afvisning) << d.i_filen;
+        ASSERT_EQ(Trf_Importafvisning::Ingen, i.udfald.afvisning) << d.i_filen;
         EXPECT_EQ(d.ddmmaa, i.g->Spillertabel[1].Foedselsdato) << d.i_filen;
     }
 }
@@ -140,7 +128,7 @@ TEST(Trf_Indlaesning, EveryResultCodeOfAGameBecomesTheGroupsResultOnBothSides)
         Bygger b = Fire_Spillere();
         b.Parti(2, 2, 1, k.hvid_kode, k.sort_kode);
         const Indlaest i = Indlaes(b);
-        ASSERT_EQ(Trf_Afvisning::Ingen, i.udfald.afvisning) << k.hvid_kode << k.sort_kode;
+        ASSERT_EQ(Trf_Importafvisning::Ingen, i.udfald.afvisning) << k.hvid_kode << k.sort_kode;
         const Spiller& hvid = i.g->Spillertabel[2];
         const Spiller& sort = i.g->Spillertabel[1];
         EXPECT_EQ(1, hvid.Modstander[2]);
@@ -170,7 +158,7 @@ TEST(Trf_Indlaesning, ByesAndAbsencesBecomeTheByeAndTheWithdrawalNumbers)
         Bygger b = Fire_Spillere();
         b.Fri(2, 3, k.kode);
         const Indlaest i = Indlaes(b);
-        ASSERT_EQ(Trf_Afvisning::Ingen, i.udfald.afvisning) << k.kode;
+        ASSERT_EQ(Trf_Importafvisning::Ingen, i.udfald.afvisning) << k.kode;
         const Spiller& s = i.g->Spillertabel[3];
         EXPECT_EQ(k.modstander, s.Modstander[2]) << k.kode;
         EXPECT_EQ(k.resultat, s.Resultat[2].tekst()) << k.kode;
@@ -185,7 +173,7 @@ TEST(Trf_Indlaesning, ByesAndAbsencesBecomeTheByeAndTheWithdrawalNumbers)
 TEST(Trf_Indlaesning, TheSettingsComeFromTheHeaderAndTheOption)
 {
     const Indlaest i = Indlaes(Fire_Spillere());
-    ASSERT_EQ(Trf_Afvisning::Ingen, i.udfald.afvisning);
+    ASSERT_EQ(Trf_Importafvisning::Ingen, i.udfald.afvisning);
     EXPECT_EQ("M", i.g->Turneringstype.tekst());
     EXPECT_EQ("E", i.g->Resultattype.tekst());
     EXPECT_EQ("N", i.g->Korrektion.tekst());
@@ -204,22 +192,12 @@ TEST(Trf_Indlaesning, TheSettingsComeFromTheHeaderAndTheOption)
     EXPECT_EQ("A", Indlaes(b, "A").g->Turneringstype.tekst()) << "--type wins over 092";
 }
 
-TEST(Trf_Indlaesning, TheTypeFollowsTheDescriptionOfRecord092)
-{
-    const std::pair<const char*, const char*> Typer[] = {
-        {"Round robin", "A"}, {"ROUND-ROBIN", "A"}, {"Individual: Round Robin", "A"},
-        {"Double round robin", "D"}, {"Double Round-Robin", "D"},
-        {"Swiss", "M"}, {"Swiss Dutch", "M"}, {"Monrad", "M"}, {"", "M"}, {"Scheveningen", "M"},
-    };
-    for (const auto& [beskrivelse, type] : Typer) EXPECT_EQ(type, Trf_Turneringstype(beskrivelse)) << beskrivelse;
-}
-
 TEST(Trf_Indlaesning, ByesAndUnratedDrawsThatNoGroupFileHoldsAreRefusedNamingPlayerAndRound)
 {
     Bygger b = Fire_Spillere();
     b.Fri(2, 3, 'H');
     Indlaest i = Indlaes(b);
-    EXPECT_EQ(Trf_Afvisning::Halvpoint_Fri, i.udfald.afvisning);
+    EXPECT_EQ(Trf_Importafvisning::Halvpoint_Fri, i.udfald.afvisning);
     EXPECT_EQ(3, i.udfald.spiller);
     EXPECT_EQ(2, i.udfald.runde);
     EXPECT_EQ("Nr Spiller3", Utf8(i.udfald.navne[3]));
@@ -227,7 +205,7 @@ TEST(Trf_Indlaesning, ByesAndUnratedDrawsThatNoGroupFileHoldsAreRefusedNamingPla
     b = Fire_Spillere();
     b.Parti(2, 4, 1, 'D', 'D');
     i = Indlaes(b);
-    EXPECT_EQ(Trf_Afvisning::Uratet_Remis, i.udfald.afvisning);
+    EXPECT_EQ(Trf_Importafvisning::Uratet_Remis, i.udfald.afvisning);
     EXPECT_EQ(1, i.udfald.spiller);
     EXPECT_EQ(2, i.udfald.runde);
 }
@@ -237,15 +215,15 @@ TEST(Trf_Indlaesning, RoundsTheGroupCannotReadAreRefused)
     struct Tilfaelde {
         int modstander;
         char farve, kode;
-        Trf_Afvisning afvisning;
+        Trf_Importafvisning afvisning;
     };
     const Tilfaelde Runder[] = {
-        {2, 'w', 'X', Trf_Afvisning::Ulaeselig_Runde},     // no such code
-        {2, 'x', '1', Trf_Afvisning::Ulaeselig_Runde},     // no such colour
-        {0, '-', '1', Trf_Afvisning::Ulaeselig_Runde},     // a win without an opponent
-        {2, 'w', 'U', Trf_Afvisning::Ulaeselig_Runde},     // a bye with an opponent
-        {5, 'w', '1', Trf_Afvisning::Ugyldig_Modstander},  // no player 5
-        {1, 'w', '1', Trf_Afvisning::Ugyldig_Modstander},  // himself
+        {2, 'w', 'X', Trf_Importafvisning::Ulaeselig_Runde},     // no such code
+        {2, 'x', '1', Trf_Importafvisning::Ulaeselig_Runde},     // no such colour
+        {0, '-', '1', Trf_Importafvisning::Ulaeselig_Runde},     // a win without an opponent
+        {2, 'w', 'U', Trf_Importafvisning::Ulaeselig_Runde},     // a bye with an opponent
+        {5, 'w', '1', Trf_Importafvisning::Ugyldig_Modstander},  // no player 5
+        {1, 'w', '1', Trf_Importafvisning::Ugyldig_Modstander},  // himself
     };
     for (const auto& r : Runder) {
         Bygger b = Fire_Spillere();
@@ -258,7 +236,7 @@ TEST(Trf_Indlaesning, RoundsTheGroupCannotReadAreRefused)
     Bygger b = Fire_Spillere();
     b.Parti(3, 1, 2, '1', '0');
     const Indlaest i = Indlaes(b);
-    EXPECT_EQ(Trf_Afvisning::Runde_Efter_Rundeantal, i.udfald.afvisning) << "round 3 of XXR 2";
+    EXPECT_EQ(Trf_Importafvisning::Runde_Efter_Rundeantal, i.udfald.afvisning) << "round 3 of XXR 2";
     EXPECT_EQ(1, i.udfald.spiller);
     EXPECT_EQ(3, i.udfald.runde);
 }
@@ -284,7 +262,7 @@ TEST(Trf_Indlaesning, BothSidesOfEveryGameMustAgree)
         if (s.modstander >= 0) b.Side(2, 2, s.modstander, s.farve, s.kode);
         if (s.modstander == 3) b.Side(3, 2, 2, 'w', '1');
         const Indlaest i = Indlaes(b);
-        EXPECT_EQ(Trf_Afvisning::Uenige_Sider, i.udfald.afvisning) << s.hvad;
+        EXPECT_EQ(Trf_Importafvisning::Uenige_Sider, i.udfald.afvisning) << s.hvad;
         EXPECT_EQ(1, i.udfald.spiller) << s.hvad;
         EXPECT_EQ(2, i.udfald.modstander) << s.hvad;
         EXPECT_EQ(2, i.udfald.runde) << s.hvad;
@@ -295,15 +273,15 @@ TEST(Trf_Indlaesning, StartNumbersMustRunFromOneWithoutGapsOrRepeats)
 {
     struct Tilfaelde {
         std::vector<int> numre;
-        Trf_Afvisning afvisning;
+        Trf_Importafvisning afvisning;
         int spiller;
     };
     const Tilfaelde Numre[] = {
-        {{1, 2, 4, 5}, Trf_Afvisning::Hul_I_Startnumre, 3},
-        {{2, 3, 4, 5}, Trf_Afvisning::Hul_I_Startnumre, 1},
-        {{1, 2, 2, 3}, Trf_Afvisning::Gentaget_Startnummer, 2},
-        {{4, 3, 2, 1}, Trf_Afvisning::Ingen, 0},  // in any order in the file
-        {{}, Trf_Afvisning::Ingen_Spillere, 0},
+        {{1, 2, 4, 5}, Trf_Importafvisning::Hul_I_Startnumre, 3},
+        {{2, 3, 4, 5}, Trf_Importafvisning::Hul_I_Startnumre, 1},
+        {{1, 2, 2, 3}, Trf_Importafvisning::Gentaget_Startnummer, 2},
+        {{4, 3, 2, 1}, Trf_Importafvisning::Ingen, 0},  // in any order in the file
+        {{}, Trf_Importafvisning::Ingen_Spillere, 0},
     };
     for (const auto& n : Numre) {
         Bygger b;
@@ -312,13 +290,13 @@ TEST(Trf_Indlaesning, StartNumbersMustRunFromOneWithoutGapsOrRepeats)
         const Indlaest i = Indlaes(b);
         EXPECT_EQ(n.afvisning, i.udfald.afvisning) << n.numre.size();
         EXPECT_EQ(n.spiller, i.udfald.spiller);
-        if (n.afvisning == Trf_Afvisning::Ingen) {
+        if (n.afvisning == Trf_Importafvisning::Ingen) {
             EXPECT_EQ("Nr Spiller1", Utf8(i.g->Spillertabel[1].Navn.tekst()));
         }
     }
     std::string tekst = Fire_Spillere().Tekst();
     tekst.replace(tekst.find("001    3"), 8, "001   x3");
-    EXPECT_EQ(Trf_Afvisning::Ulaeseligt_Startnummer, Indlaes(tekst).udfald.afvisning);
+    EXPECT_EQ(Trf_Importafvisning::Ulaeseligt_Startnummer, Indlaes(tekst).udfald.afvisning);
 }
 
 TEST(Trf_Indlaesning, TheGroupTypesLimitsGiveTheirMessages)
@@ -338,7 +316,7 @@ TEST(Trf_Indlaesning, TheGroupTypesLimitsGiveTheirMessages)
         Bygger b(t.spillere);
         if (t.runder > 0) b.hoved = {"XXR " + std::to_string(t.runder)};
         const Indlaest i = Indlaes(b, t.type);
-        EXPECT_EQ(t.meddelelse == 0 ? Trf_Afvisning::Ingen : Trf_Afvisning::Graense, i.udfald.afvisning)
+        EXPECT_EQ(t.meddelelse == 0 ? Trf_Importafvisning::Ingen : Trf_Importafvisning::Graense, i.udfald.afvisning)
             << t.type << " " << t.spillere << " " << t.runder;
         EXPECT_EQ(t.meddelelse, i.udfald.meddelelse) << t.type << " " << t.spillere << " " << t.runder;
     }
@@ -351,7 +329,7 @@ TEST(Trf_Indlaesning, ARatingMissingOrOutsideTheRangeIsImportedAndWarnedOf)
         Bygger b = Fire_Spillere();
         b.spillere[2].rating = i_filen;
         const Indlaest i = Indlaes(b);
-        ASSERT_EQ(Trf_Afvisning::Ingen, i.udfald.afvisning) << i_filen;
+        ASSERT_EQ(Trf_Importafvisning::Ingen, i.udfald.afvisning) << i_filen;
         EXPECT_EQ(rating, i.g->Spillertabel[3].Rating);
         EXPECT_EQ(rating < 1000 || rating > 3000, Har_Advarsel(i.udfald, Trf_Advarselsart::Rating, 3)) << i_filen;
         EXPECT_EQ(rating < 1000 || rating > 3000 ? 1u : 0u, i.udfald.advarsler.size()) << i_filen;
@@ -373,7 +351,7 @@ TEST(Trf_Indlaesning, PointsThatDifferFromTheResultsAreAWarning)
         Bygger b = Fire_Spillere();
         b.spillere[0].point = p.point;  // won round 1, nothing in round 2
         const Indlaest i = Indlaes(b);
-        ASSERT_EQ(Trf_Afvisning::Ingen, i.udfald.afvisning) << p.point;
+        ASSERT_EQ(Trf_Importafvisning::Ingen, i.udfald.afvisning) << p.point;
         ASSERT_EQ(p.advarsel, Har_Advarsel(i.udfald, Trf_Advarselsart::Point, 1)) << p.point;
         if (!p.advarsel) continue;
         EXPECT_EQ(p.tiendedele, i.udfald.advarsler[0].filens_tiendedele);
@@ -392,7 +370,7 @@ TEST(Trf_Indlaesning, AnAllVsAllGroupPlaysItsOwnSchedule)
     b.Parti(2, 4, 3, '+', '-');
     b.Parti(3, 3, 1, '1', '0');
     const Indlaest i = Indlaes(b);
-    ASSERT_EQ(Trf_Afvisning::Ingen, i.udfald.afvisning);
+    ASSERT_EQ(Trf_Importafvisning::Ingen, i.udfald.afvisning);
     EXPECT_TRUE(i.udfald.advarsler.empty());
     auto ventet = testgruppe::Ny("A", "E", 4, 3, 3);
     Byg_Rundetabel(*ventet);
@@ -423,7 +401,7 @@ TEST(Trf_Indlaesning, GamesInAnotherRoundOrderArePlacedWhereTheScheduleHasThePai
     b.Parti(2, 1, 2, '1', '0');
     b.Parti(3, 4, 1, '0', '1');
     const Indlaest i = Indlaes(b);
-    ASSERT_EQ(Trf_Afvisning::Ingen, i.udfald.afvisning);
+    ASSERT_EQ(Trf_Importafvisning::Ingen, i.udfald.afvisning);
     ASSERT_EQ(1u, i.udfald.advarsler.size()) << "said once";
     EXPECT_EQ(Trf_Advarselsart::Omplaceret, i.udfald.advarsler[0].art);
     const Spiller& s1 = i.g->Spillertabel[1];
@@ -443,13 +421,13 @@ TEST(Trf_Indlaesning, APairThatMeetsMoreOftenThanTheTypeAllowsIsRefused)
     b.Parti(1, 1, 4, '1', '0');
     b.Parti(2, 4, 1, '1', '0');
     Indlaest i = Indlaes(b, "A");
-    EXPECT_EQ(Trf_Afvisning::Moedes_For_Ofte, i.udfald.afvisning);
+    EXPECT_EQ(Trf_Importafvisning::Moedes_For_Ofte, i.udfald.afvisning);
     EXPECT_EQ(1, i.udfald.spiller);
     EXPECT_EQ(4, i.udfald.modstander);
 
-    EXPECT_EQ(Trf_Afvisning::Ingen, Indlaes(b, "D").udfald.afvisning) << "twice in a double group";
+    EXPECT_EQ(Trf_Importafvisning::Ingen, Indlaes(b, "D").udfald.afvisning) << "twice in a double group";
     b.Parti(3, 1, 4, '=', '=');
-    EXPECT_EQ(Trf_Afvisning::Moedes_For_Ofte, Indlaes(b, "D").udfald.afvisning);
+    EXPECT_EQ(Trf_Importafvisning::Moedes_For_Ofte, Indlaes(b, "D").udfald.afvisning);
 }
 
 TEST(Trf_Indlaesning, ADoubleGroupPlacesEachMeetingInTheCycleWithItsColours)
@@ -468,7 +446,7 @@ TEST(Trf_Indlaesning, ADoubleGroupPlacesEachMeetingInTheCycleWithItsColours)
     b.Parti(1, en_hvid ? 2 : 1, en_hvid ? 1 : 2, '1', '0');  // the second cycle's colours
     b.Parti(2, en_hvid ? 1 : 2, en_hvid ? 2 : 1, '=', '=');
     const Indlaest i = Indlaes(b);
-    ASSERT_EQ(Trf_Afvisning::Ingen, i.udfald.afvisning);
+    ASSERT_EQ(Trf_Importafvisning::Ingen, i.udfald.afvisning);
     const Spiller& s1 = i.g->Spillertabel[1];
     EXPECT_EQ("½"_cp, s1.Resultat[foerste].tekst());
     EXPECT_EQ(en_hvid ? "0" : "1", s1.Resultat[foerste + 3].tekst());
@@ -484,7 +462,7 @@ TEST(Trf_Indlaesning, ARefusedFileLeavesTheGroupAsItWas)
     Bygger b = Fire_Spillere();
     b.Fri(2, 3, 'H');
     i.udfald = Indlaes_Trf(b.Tekst(), "", *i.g);
-    ASSERT_EQ(Trf_Afvisning::Halvpoint_Fri, i.udfald.afvisning);
+    ASSERT_EQ(Trf_Importafvisning::Halvpoint_Fri, i.udfald.afvisning);
     EXPECT_EQ("A", i.g->Turneringstype.tekst());
     EXPECT_EQ(5, i.g->Antal_Spillere);
     EXPECT_EQ("Ole", i.g->Spillertabel[1].Navn.tekst());
@@ -496,7 +474,7 @@ TEST(Trf_Indlaesning, LineEndsAndAByteOrderMarkDoNotShiftTheColumns)
     std::string crlf = "\xEF\xBB\xBF";
     for (char c : tekst) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     const Indlaest i = Indlaes(crlf);
-    ASSERT_EQ(Trf_Afvisning::Ingen, i.udfald.afvisning);
+    ASSERT_EQ(Trf_Importafvisning::Ingen, i.udfald.afvisning);
     EXPECT_EQ("Juleturnering", i.g->Turneringsnavn.tekst());
     EXPECT_EQ("½"_cp, i.g->Spillertabel[4].Resultat[1].tekst());
 }

@@ -1,4 +1,4 @@
-#include "group/spillerdata.h"
+#include "group/spillernavn.h"
 
 #include <array>
 
@@ -39,13 +39,6 @@ void Anvend_Undtagelser(std::string& s, std::size_t i)
         if (s.compare(i, u.tekst.size(), u.tekst) == 0) s[i + u.plads - 1] = u.nyt;
 }
 
-bool Gyldig_Dag(int dag, int maaned, int aar)
-{
-    static constexpr std::array<int, 13> Dage{0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (maaned < 1 || maaned > 12 || dag < 1 || dag > Dage[maaned]) return false;
-    return !(maaned == 2 && dag == 29 && aar % 4 != 0);
-}
-
 std::string_view Uden_Blanke_I_Enderne(std::string_view tekst)
 {
     const auto start = tekst.find_first_not_of(' ');
@@ -71,14 +64,3 @@ std::string Store_Forbogstaver(std::string_view tekst)
 }
 
 std::string Spillernavn(std::string_view tekst) { return Store_Forbogstaver(Uden_Blanke_I_Enderne(tekst)); }
-
-int Foedselsaar(int to_cifre) { return to_cifre <= 77 ? 2000 + to_cifre : 1900 + to_cifre; }
-
-bool Gyldig_Foedselsdato(std::int32_t dato)
-{
-    if (dato == 0) return true;
-    if (dato < 0 || dato > 999999) return false;
-    const int dag = dato / 10000;
-    const int maaned = dato / 100 % 100;
-    return Gyldig_Dag(dag, maaned, Foedselsaar(dato % 100));
-}
