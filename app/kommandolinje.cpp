@@ -1,5 +1,6 @@
 #include "app/kommandolinje.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <map>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/fra_trf.h"
 #include "app/meddelelser.h"
 #include "group/gruppe.h"
 #include "group/gruppefil.h"
@@ -56,23 +58,27 @@ int Hjaelp(const Kommando&, std::ostream& ud, std::ostream&);
 int Version(const Kommando&, std::ostream& ud, std::ostream&);
 int Udskriv(const Kommando& k, std::ostream& ud, std::ostream& fejl);
 int Trf(const Kommando& k, std::ostream& ud, std::ostream& fejl);
+int Fra_Trf(const Kommando& k, std::ostream& ud, std::ostream& fejl);
 
 const std::vector<Handling> Handlinger{
     {"--help", "-h", {}, false, Hjaelp},
     {"--version", "-V", {}, false, Version},
     {"--udskriv", "", {"RAPPORT"}, true, Udskriv},
     {"--trf", "", {}, true, Trf},
+    {"--fra-trf", "", {"FIL.trf", "GRUPPENAVN"}, false, Fra_Trf},
 };
 
 const std::vector<Flag> Flagene{
     {"--cp865", "", "--udskriv"},
+    {"--type", "TYPE", "--fra-trf"},
+    {"--erstat", "", "--fra-trf"},
 };
 
 constexpr std::string_view Brugstekst =
     "Brug: ratingberegning [TILVALG]\n"
     "\n"
     "Uden tilvalg starter programmets skærmbilleder. Tilvalgene åbner ikke\n"
-    "terminalen og skriver aldrig i en gruppefil.\n"
+    "terminalen, og kun --fra-trf skriver en gruppefil.\n"
     "\n"
     "  -h, --help                        vis denne hjælp\n"
     "  -V, --version                     vis programmets navn og version\n"
@@ -84,11 +90,16 @@ constexpr std::string_view Brugstekst =
     "                                    uændret (tegnsæt 865, CR LF)\n"
     "      --trf GRUPPE.TUR...           skriv hver gruppe som FIDE-turneringsfil\n"
     "                                    (TRF16) på standard-ud\n"
+    "      --fra-trf FIL.trf GRUPPENAVN [--type A|D|M] [--erstat]\n"
+    "                                    lav gruppefilen GRUPPENAVN.TUR i denne mappe\n"
+    "                                    af en FIDE-turneringsfil fra et parrings-\n"
+    "                                    program; typen tages ellers af post 092;\n"
+    "                                    --erstat erstatter en gruppefil af samme navn\n"
     "\n"
     "Flere gruppefiler skrives efter hinanden med sideskift imellem.\n"
     "\n"
-    "Afslutningsstatus: 0 udført, 1 en gruppefil kan ikke bruges eller rapporten\n"
-    "passer ikke til gruppen, 2 forkert brug.\n";
+    "Afslutningsstatus: 0 udført, 1 en gruppefil eller TRF-fil kan ikke bruges\n"
+    "eller rapporten passer ikke til gruppen, 2 forkert brug.\n";
 
 int Hjaelp(const Kommando&, std::ostream& ud, std::ostream&)
 {
@@ -168,10 +179,6 @@ std::optional<Brugsfejl> Tjek_Kommando(const Kommando& k)
 // ---------------------------------------------------------------------------
 // A group file, read as the screens read it but never written.
 
-void Meld(std::ostream& fejl, std::string_view hvad, std::string_view tekst)
-{
-    fejl << Programnavn << ": " << hvad << ": " << tekst << '\n';
-}
 
 std::string Aarsag(Indlaesning udfald)
 {
@@ -317,6 +324,29 @@ int Udskriv(const Kommando& k, std::ostream& ud, std::ostream& fejl)
     });
 }
 
+// The types a group made from a TRF file can have.
+constexpr std::string_view Trf_Typer[] = {"A", "D", "M"};
+
+int Fra_Trf(const Kommando& k, std::ostream& ud, std::ostream& fejl)
+{
+    Trf_Bestilling b{k.argumenter[0], {}, k.argumenter[1], {}, k.Har("--erstat")};
+    if (k.Har("--type")) {
+        b.type = k.flag.at("--type");
+        if (std::find(std::begin(Trf_Typer), std::end(Trf_Typer), b.type) == std::end(Trf_Typer)) {
+            Meld_Brugsfejl(fejl, "--type kan kun være A, D eller M: " + std::string(b.type));
+            return Status_Forkert_Brug;
+        }
+    }
+    std::vector<std::uint8_t> indhold;
+    if (auto fejltekst = Laes_Fil(std::string(b.fil), indhold)) {
+        Meld(fejl, b.fil, *fejltekst);
+        return Status_Afvist;
+    }
+    const std::string tekst(indhold.begin(), indhold.end());
+    b.tekst = tekst;
+    return Opret_Gruppe_Fra_Trf(b, ud, fejl);
+}
+
 int Trf(const Kommando& k, std::ostream& ud, std::ostream& fejl)
 {
     return For_Hver_Gruppe(k, 0, "\f\n", ud, fejl, [](std::string& tekst) -> std::optional<std::string> {
@@ -332,6 +362,16 @@ int Trf(const Kommando& k, std::ostream& ud, std::ostream& fejl)
 
 }  // namespace
 
+void Meld(std::ostream& fejl, std::string_view hvad, std::string_view tekst)
+{
+    fejl << Programnavn << ": " << hvad << ": " << tekst << '\n';
+}
+
+void Meld_Brugsfejl(std::ostream& fejl, std::string_view tekst)
+{
+    fejl << Programnavn << ": " << tekst << "\nPrøv --help\n";
+}
+
 int Koer_Kommandolinje(std::span<const std::string_view> argumenter, std::ostream& ud, std::ostream& fejl)
 {
     Kommando k;
@@ -342,7 +382,7 @@ int Koer_Kommandolinje(std::span<const std::string_view> argumenter, std::ostrea
     if (!brugsfejl && !k.handling) brugsfejl = Brugsfejl{"intet tilvalg"};
     if (!brugsfejl) brugsfejl = Tjek_Kommando(k);
     if (brugsfejl) {
-        fejl << Programnavn << ": " << brugsfejl->tekst << "\nPrøv --help\n";
+        Meld_Brugsfejl(fejl, brugsfejl->tekst);
         return Status_Forkert_Brug;
     }
     Saet_Udviklingskoefficienter();

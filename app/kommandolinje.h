@@ -13,6 +13,11 @@ inline constexpr int Status_Afvist = 1;   // a group file cannot be used, or the
 inline constexpr int Status_Forkert_Brug = 2;
 
 // Runs the options (not the program's name); what is asked for goes to
-// `ud`, every message to `fejl`, in Danish and UTF-8. A group file is read,
-// never written. Returns the exit status.
+// `ud`, every message to `fejl`, in Danish and UTF-8. Only --fra-trf
+// writes a group file. Returns the exit status.
 int Koer_Kommandolinje(std::span<const std::string_view> argumenter, std::ostream& ud, std::ostream& fejl);
+
+// A message about a file or an argument: "ratingberegning: HVAD: TEKST".
+void Meld(std::ostream& fejl, std::string_view hvad, std::string_view tekst);
+// A usage error, followed by the hint to --help.
+void Meld_Brugsfejl(std::ostream& fejl, std::string_view tekst);

@@ -1,8 +1,10 @@
 // Group names and the file names formed from them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "group/gruppe.h"
 
@@ -17,5 +19,16 @@ enum class Navneudfald {
     Findes,        // a group file of that name exists: both names emptied
 };
 
+// The group name a typed name becomes when it may name a file: upper-cased
+// and safe. Nothing for an empty name, one that begins with a blank, or
+// one that is not safe.
+std::optional<std::string> Gruppenavn_Til_Fil(std::string_view navn);
+
 // The check of a typed group name.
 Navneudfald Navngiv_Gruppenavn(Gruppe_Type& g = Gruppe);
+
+// The files of the current directory whose names are `filnavn` in any
+// letter case: the disks the group files come from did not tell the cases
+// apart, so GRUPPE.TUR and gruppe.tur are one group. A directory that
+// cannot be read has none.
+std::vector<std::string> Filer_Med_Navnet(std::string_view filnavn);
