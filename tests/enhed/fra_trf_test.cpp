@@ -193,4 +193,32 @@ TEST_F(Fra_Trf, TheCommandLineItselfIsAUsageError)
     }
 }
 
+// Where two group files first differ: the record (from 1) and the offset in it.
+std::string Foerste_Forskel(const std::string& faaet, const std::string& ventet)
+{
+    std::size_t i = 0;
+    while (i < faaet.size() && i < ventet.size() && faaet[i] == ventet[i]) ++i;
+    if (i == faaet.size() && i == ventet.size()) return {};
+    return "record " + std::to_string(i / Spillerstoerrelse + 1) + ", offset " + std::to_string(i % Spillerstoerrelse) +
+           " (lengths " + std::to_string(faaet.size()) + " and " + std::to_string(ventet.size()) + ")";
+}
+
+// A Swiss event of eleven players over five rounds as a pairing program
+// writes it: titles, federations, FIDE numbers, dates in three forms and
+// none, byes, an absence, a forfeit, a game of less than one move, an
+// unrated player and a points column of another scoring.
+TEST_F(Fra_Trf, AnImportedMonradGroupEqualsItsGoldenFile)
+{
+    Skriv_Indhold("monrad11.trf", Indhold(std::string(TESTDATA) + "/trf/monrad11.trf"));
+    const Koersel k = Koer({"--fra-trf", "monrad11.trf", "juleskak"});
+    EXPECT_EQ(0, k.status);
+    EXPECT_EQ("JULESKAK.TUR: 11 spillere, 5 runder\n", k.ud);
+    EXPECT_EQ("ratingberegning: monrad11.trf: advarsel: filen har FIDE-ratingen, ikke forbundets; disse spillere har "
+              "ingen rating i 1000-3000 og skal rettes i skærmbillederne, før listen bruges:\n"
+              "  spiller 11 (Mikkel Ry): rating 0\n"
+              "ratingberegning: monrad11.trf: advarsel: spiller 10 (Ib Møller): filen giver 2,0 point, resultaterne 1,5\n",
+              k.fejl);
+    EXPECT_EQ("", Foerste_Forskel(Indhold("JULESKAK.TUR"), Indhold(std::string(TESTDATA) + "/golden/monrad11.TUR")));
+}
+
 }  // namespace
