@@ -472,6 +472,16 @@ def filer(t):
     return sorted(fundne)
 
 
+def uden_tid(indhold):
+    """A report with the date and time of its page headers cut off."""
+    ud = []
+    for linje in indhold.split(b"\r\n"):
+        if linje[68:70] == b"d." or linje[67:70] == b"kl.":
+            linje = linje[:70]
+        ud.append(linje)
+    return b"\r\n".join(ud)
+
+
 def laes(t, navn):
     with open(os.path.join(t.mappe, navn), "rb") as f:
         return f.read()
