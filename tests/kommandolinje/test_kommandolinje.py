@@ -77,7 +77,7 @@ UKENDT = bytes([1, ord("X")]) + ALLE[2:]
 
 FILER = {"HOLD1.TUR": ALLE, "HOLD2.TUR": MONRAD, "HOLD3.TUR": DOBBELT, "TOTAL.TUR": TOTAL, "ENKELT.TUR": ENKELT,
          "TOM.TUR": b"", "KORT.TUR": ALLE[:-1], "UKENDT.TUR": UKENDT, "LANGTNAVN.TUR": ALLE, "hold4.tur": ALLE,
-         "mappe/HOLD5.TUR": MONRAD}
+         "mappe/HOLD5.TUR": MONRAD, "STOR.TUR": MONRAD[:238] * 101}
 
 FOERSTE_SIDEHOVED = re.compile(r"(.{68}d\.)[ 1-3]\d\.[01]\d\.\d{4}")
 DATO_OG_KLOKKE = re.compile(rb"d\.[ 1-3]\d\.[01]\d\.\d{4}|kl\.[12]?\d:[0-5]\d:[0-5]\d")
@@ -172,6 +172,8 @@ KOMMANDOLINJER = [
     (["--udskriv", "liste", "TOM.TUR"], 1, "", "ratingberegning: TOM.TUR: ikke en gruppefil: filen er tom"),
     (["--udskriv", "liste", "KORT.TUR"], 1, "",
      "ratingberegning: KORT.TUR: ikke en gruppefil: længden er ikke et helt antal spillerposter på 238 byte"),
+    (["--udskriv", "liste", "STOR.TUR"], 1, "",
+     "ratingberegning: STOR.TUR: ikke en gruppefil: flere poster end en gruppe kan have"),
     (["--udskriv", "liste", "UKENDT.TUR"], 1, "",
      "ratingberegning: UKENDT.TUR: ikke en gruppefil: første post har ingen turneringstype A, D, M eller E"),
     (["--udskriv", "liste", "LANGTNAVN.TUR"], 1, "", "ratingberegning: LANGTNAVN.TUR: navnet er ikke en gruppes "
