@@ -1,5 +1,5 @@
 """A reading of the FIDE Tournament Report File (TRF16) of its own, column by
-column as the format's fact sheet gives them, for the tests of --trf. It
+column as the format lays them out, for the tests of --trf. It
 knows nothing of the program: it checks that every column holds what the
 format allows there and returns the fields, and it sums each player's rounds
 as a tie-break tool does."""
