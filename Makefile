@@ -58,7 +58,7 @@ install: program
 	cmake --install $(BYG)/normal $(if $(PREFIX),--prefix $(PREFIX))
 
 deb:
-	cmake -S . -B $(BYG)/deb -DCMAKE_BUILD_TYPE=Release -DTESTS=OFF
+	cmake -S . -B $(BYG)/deb $(CMAKE_FLAGS) -DTESTS=OFF
 	cmake --build $(BYG)/deb -j $(JOBS)
 	cd $(BYG)/deb && cpack
 	@ls $(BYG)/deb/*.deb

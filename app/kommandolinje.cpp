@@ -205,19 +205,22 @@ std::string Laesefejl(int nummer)
     }
 }
 
-// The file's bytes, or the reason it cannot be read.
+// The file's bytes, or the reason it cannot be read. Reading stops one byte
+// past the largest group file, which is then enough to refuse it.
 std::optional<std::string> Laes_Fil(const std::string& sti, std::vector<std::uint8_t>& indhold)
 {
+    constexpr std::size_t Hoejst = Max_Poster_I_Gruppefil * Spillerstoerrelse + 1;
     errno = 0;
     std::FILE* f = std::fopen(sti.c_str(), "rb");
     if (!f) return Laesefejl(errno);
-    std::uint8_t blok[4096];
-    std::size_t antal = 0;
-    while ((antal = std::fread(blok, 1, sizeof blok, f)) > 0) indhold.insert(indhold.end(), blok, blok + antal);
+    indhold.resize(Hoejst);
+    const std::size_t antal = std::fread(indhold.data(), 1, Hoejst, f);
     const bool fejlet = std::ferror(f) != 0;
     const int nummer = errno;
     std::fclose(f);
     if (fejlet) return Laesefejl(nummer);
+    indhold.resize(antal);
+    if (antal == Hoejst) return "ikke en gruppefil: " + Aarsag(Indlaesning::For_Mange_Poster);
     return std::nullopt;
 }
 
