@@ -205,11 +205,18 @@ std::string Laesefejl(int nummer)
     }
 }
 
+// The largest group file, and a TRF file far larger than the largest group
+// writes (80 players, 22 rounds, every character four bytes of UTF-8).
+constexpr std::size_t Stoerste_Gruppefil = Max_Poster_I_Gruppefil * Spillerstoerrelse;
+constexpr std::size_t Stoerste_Trf_Fil = 1 << 20;
+
 // The file's bytes, or the reason it cannot be read. Reading stops one byte
-// past the largest group file, which is then enough to refuse it.
-std::optional<std::string> Laes_Fil(const std::string& sti, std::vector<std::uint8_t>& indhold)
+// past the largest file of its kind, which is then enough to refuse it
+// with `for_stor`.
+std::optional<std::string> Laes_Fil(const std::string& sti, std::vector<std::uint8_t>& indhold, std::size_t stoerst,
+                                    std::string_view for_stor)
 {
-    constexpr std::size_t Hoejst = Max_Poster_I_Gruppefil * Spillerstoerrelse + 1;
+    const std::size_t Hoejst = stoerst + 1;
     errno = 0;
     std::FILE* f = std::fopen(sti.c_str(), "rb");
     if (!f) return Laesefejl(errno);
@@ -220,7 +227,7 @@ std::optional<std::string> Laes_Fil(const std::string& sti, std::vector<std::uin
     std::fclose(f);
     if (fejlet) return Laesefejl(nummer);
     indhold.resize(antal);
-    if (antal == Hoejst) return "ikke en gruppefil: " + Aarsag(Indlaesning::For_Mange_Poster);
+    if (antal == Hoejst) return std::string(for_stor);
     return std::nullopt;
 }
 
@@ -245,7 +252,9 @@ std::optional<std::string> Hent_Gruppe(std::string_view sti)
     const auto gruppenavn = Gruppenavn_Af(sti);
     if (!gruppenavn) return "navnet er ikke en gruppes filnavn (GRUPPENAVN.TUR, højst 8 tegn: A-Z, 0-9, - og _)";
     std::vector<std::uint8_t> indhold;
-    if (auto fejl = Laes_Fil(std::string(sti), indhold)) return fejl;
+    if (auto fejl = Laes_Fil(std::string(sti), indhold, Stoerste_Gruppefil,
+                             "ikke en gruppefil: " + Aarsag(Indlaesning::For_Mange_Poster)))
+        return fejl;
     Gruppe = Gruppe_Type{};
     const Indlaesning udfald = Indlaes_Gruppe_Fra_Bytes(indhold);
     if (udfald != Indlaesning::Indlaest) return "ikke en gruppefil: " + Aarsag(udfald);
@@ -341,7 +350,7 @@ int Fra_Trf(const Kommando& k, std::ostream& ud, std::ostream& fejl)
         }
     }
     std::vector<std::uint8_t> indhold;
-    if (auto fejltekst = Laes_Fil(std::string(b.fil), indhold)) {
+    if (auto fejltekst = Laes_Fil(std::string(b.fil), indhold, Stoerste_Trf_Fil, "større end en TRF-fil for en gruppe")) {
         Meld(fejl, b.fil, *fejltekst);
         return Status_Afvist;
     }

@@ -165,6 +165,28 @@ TEST_F(Fra_Trf, AGroupFileOfThatNameInAnyLetterCaseIsKeptUnlessReplacingIsAsked)
     EXPECT_EQ((std::set<std::string>{"BASIS-1.TUR", "turnering.trf"}), Filnavne()) << "one group, not two";
 }
 
+// A group of 80 players over 19 rounds gives a file larger than the
+// largest group file; a file larger than any group's is refused unread.
+TEST_F(Fra_Trf, AFileLargerThanAGroupFileIsReadAndOneLargerThanAnyGroupsIsRefused)
+{
+    Bygger b(80);
+    b.hoved = {"092 Swiss", "XXR 19", "132" + std::string(88, ' ') + "26/12/26  26/12/26  27/12/26  27/12/26"};
+    for (int r = 1; r <= 19; ++r)
+        for (int i = 1; i <= 40; ++i) b.Parti(r, r % 2 ? i : i + 40, r % 2 ? i + 40 : i, '1', '0');
+    // the accelerated pairings' records some pairing programs add, one a player
+    for (int i = 1; i <= 80; ++i) b.hoved.push_back("XXA " + std::to_string(1000 + i) + "  1.0  1.0  0.0  0.0  0.0");
+    ASSERT_GT(b.Tekst().size(), std::size_t{Max_Poster_I_Gruppefil} * Spillerstoerrelse);
+    const Koersel k = Importer(b);
+    EXPECT_EQ(0, k.status) << k.fejl;
+    EXPECT_EQ("BASIS-1.TUR: 80 spillere, 19 runder\n", k.ud);
+
+    Skriv_Indhold("stor.trf", std::string((1 << 20) + 1, ' '));
+    const Koersel stor = Koer({"--fra-trf", "stor.trf", "stor"});
+    EXPECT_EQ(1, stor.status);
+    EXPECT_EQ("ratingberegning: stor.trf: større end en TRF-fil for en gruppe", stor.Foerste_Fejllinje());
+    EXPECT_FALSE(Filnavne().contains("STOR.TUR"));
+}
+
 TEST_F(Fra_Trf, TheCommandLineItselfIsAUsageError)
 {
     Skriv_Indhold("turnering.trf", Monrad().Tekst());
