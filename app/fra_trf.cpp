@@ -26,6 +26,11 @@ std::string Spiller(const Trf_Udfald& u, int nummer)
     return "spiller " + std::to_string(nummer) + (navn.empty() ? "" : " (" + navn + ")");
 }
 
+std::string Antal(std::size_t antal, std::string_view ental, std::string_view flertal)
+{
+    return std::to_string(antal) + " " + std::string(antal == 1 ? ental : flertal);
+}
+
 std::string Runde(int runde) { return "runde " + std::to_string(runde); }
 
 std::string Afvisningstekst(const Trf_Udfald& u)
@@ -39,7 +44,9 @@ std::string Afvisningstekst(const Trf_Udfald& u)
     case Trf_Importafvisning::Gentaget_Startnummer: return "startnummer " + std::to_string(u.spiller) + " findes to gange";
     case Trf_Importafvisning::Hul_I_Startnumre:
         return "startnumrene skal gå fra 1 uden huller, men startnummer " + std::to_string(u.spiller) + " mangler";
-    case Trf_Importafvisning::Graense: return Utf8(Meddelelsestekst(u.meddelelse));
+    case Trf_Importafvisning::Graense:
+        return Utf8(Meddelelsestekst(u.meddelelse)) + " (filen har " +
+               (u.runde > 0 ? Antal(u.runde, "runde", "runder") : Antal(u.navne.size() - 1, "spiller", "spillere")) + ")";
     case Trf_Importafvisning::Halvpoint_Fri:
         return spiller + ", " + Runde(u.runde) + ": halvt point fri (H) kan ikke gemmes i en gruppefil";
     case Trf_Importafvisning::Uratet_Remis:
@@ -126,7 +133,7 @@ int Opret_Gruppe_Fra_Trf(const Trf_Bestilling& b, std::ostream& ud, std::ostream
     Beregn_Alle();
     Gem_Gruppe();
     Fjern_Andre_Stavemaader(fundne);
-    ud << Utf8(Gruppe.Filnavn.tekst()) << ": " << Gruppe.Antal_Spillere << " spillere, "
-       << static_cast<int>(Gruppe.Antal_Runder) << " runder\n";
+    ud << Utf8(Gruppe.Filnavn.tekst()) << ": " << Antal(static_cast<std::size_t>(Gruppe.Antal_Spillere), "spiller", "spillere")
+       << ", " << Antal(Gruppe.Antal_Runder, "runde", "runder") << "\n";
     return Status_Udfoert;
 }

@@ -298,7 +298,7 @@ bool Import::Graenser()
     const int runder = fil.runder.value_or(Runder_Med_Data());
     if (runder < Faerrest_Monradrunder || runder > Flest_Monradrunder) {
         udfald.meddelelse = Rundeantal_Meddelelse;
-        return Afvis(Trf_Importafvisning::Graense);
+        return Afvis(Trf_Importafvisning::Graense, 0, runder);
     }
     return true;
 }

@@ -20,7 +20,8 @@ enum class Trf_Importafvisning {
     Ulaeseligt_Startnummer, // a 001 record whose start number is no number
     Gentaget_Startnummer,   // spiller: the number that appears twice
     Hul_I_Startnumre,       // spiller: the first number missing from 1..n
-    Graense,                // a limit of the group type; meddelelse: its message (4-8)
+    Graense,                // a limit of the group type; meddelelse: its message (4-8),
+                            // runde: the file's rounds when they are what passes the limit
     Halvpoint_Fri,          // spiller, runde: a half-point bye (H)
     Uratet_Remis,           // spiller, runde: an unrated draw (D)
     Ulaeselig_Runde,        // spiller, runde: a result or colour code the file format lacks

@@ -95,12 +95,12 @@ std::vector<Afvisning> Afvisninger()
                   "ratingberegning: turnering.trf: spiller 2 (Nr Spiller2) og spiller 3 (Nr Spiller3), runde 2: de "
                   "to sider af partiet er ikke enige om modstander, farve og resultat"});
     ud.push_back({"too many players for the type", Bygger(21), {"--type", "A"}, 1,
-                  "ratingberegning: turnering.trf: Alle mod alle - 3-20 deltagere"});
+                  "ratingberegning: turnering.trf: Alle mod alle - 3-20 deltagere (filen har 21 spillere)"});
     ud.push_back({"too few players for a double group", Bygger(2), {"--type", "D"}, 1,
-                  "ratingberegning: turnering.trf: Dobbelt alle mod alle - 3-12 deltagere"});
+                  "ratingberegning: turnering.trf: Dobbelt alle mod alle - 3-12 deltagere (filen har 2 spillere)"});
     Bygger runder(6);
     runder.hoved = {"XXR 20"};
-    ud.push_back({"too many rounds for Monrad", runder, {}, 1, "ratingberegning: turnering.trf: Rundeantal 2-19"});
+    ud.push_back({"too many rounds for Monrad", runder, {}, 1, "ratingberegning: turnering.trf: Rundeantal 2-19 (filen har 20 runder)"});
     ud.push_back({"a type the import cannot make", Monrad(), {"--type", "E"}, 2,
                   "ratingberegning: --type kan kun være A, D eller M: E"});
     return ud;
