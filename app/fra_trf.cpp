@@ -1,11 +1,10 @@
 #include "app/fra_trf.h"
 
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "app/kommandolinje.h"
 #include "app/meddelelser.h"
-#include "group/fil.h"
 #include "group/gruppe.h"
 #include "group/gruppefil.h"
 #include "group/navngivning.h"
@@ -95,33 +94,39 @@ void Skriv_Advarsler(const Trf_Bestilling& b, const Trf_Udfald& u, std::ostream&
     }
 }
 
-// Another spelling of the file is the same group on the disks the format
-// comes from: once the new file is complete it goes, so that the pick list
-// does not offer the group twice.
-void Fjern_Andre_Stavemaader(const std::vector<std::string>& fundne)
+// The group's name by the naming form's rule, upper-cased; nothing when it
+// cannot name a file.
+std::optional<std::string> Gruppenavn_Af(std::string_view utf8)
 {
-    for (const std::string& navn : fundne)
-        if (navn != Gruppe.Filnavn.tekst()) Slet_Fil(navn);
+    const std::string navn = tegnsaet::Utf8_Til_Cp865(utf8);
+    if (navn.empty() || navn.front() == ' ' || !Sikkert_Gruppenavn(navn)) return std::nullopt;
+    std::string stort = Store_Bogstaver_I_Navn(navn);
+    if (stort.size() > Gruppe.Gruppenavn.Max) return std::nullopt;
+    return stort;
 }
 
 }  // namespace
 
 int Opret_Gruppe_Fra_Trf(const Trf_Bestilling& b, std::ostream& ud, std::ostream& fejl)
 {
-    const std::string cp865 = tegnsaet::Utf8_Til_Cp865(b.gruppenavn);
-    const auto gruppenavn = Gruppenavn_Til_Fil(cp865);
-    if (!gruppenavn || gruppenavn->size() > Gruppe.Gruppenavn.Max) {
+    const auto gruppenavn = Gruppenavn_Af(b.gruppenavn);
+    if (!gruppenavn) {
         Meld_Brugsfejl(fejl, "gruppenavnet kan ikke bruges: " + std::string(b.gruppenavn) +
-                                 " (højst 8 tegn: A-Z, 0-9, - og _)");
+                                 " (højst 8 tegn: A-Z, Æ, Ø, Å, 0-9, - og _)");
         return Status_Forkert_Brug;
     }
     Gruppe = Gruppe_Type{};
     Gruppe.Gruppenavn = *gruppenavn;
     Gruppe.Filnavn = *gruppenavn + ".TUR";
-    const std::vector<std::string> fundne = Filer_Med_Navnet(Gruppe.Filnavn.tekst());
-    if (!fundne.empty() && !b.erstat) {
-        Meld(fejl, fundne.front(), Utf8(Meddelelsestekst(Findes_I_Forvejen)) + " (--erstat erstatter den)");
-        return Status_Afvist;
+    // a file of the name in another letter case is the same group: replaced
+    // under its own name, so that the folder never holds the group twice
+    if (const auto findes = Find_Fil_Uden_Hensyn_Til_Store_Bogstaver(Gruppe.Filnavn.tekst())) {
+        if (!b.erstat) {
+            Meld(fejl, Utf8(tegnsaet::Filnavn_Fra_Disken(*findes)),
+                 Utf8(Meddelelsestekst(Findes_I_Forvejen)) + " (--erstat erstatter den)");
+            return Status_Afvist;
+        }
+        Gruppe.Gruppefil = *findes;
     }
     const Trf_Udfald udfald = Indlaes_Trf(b.tekst, b.type);
     if (udfald.afvisning != Trf_Importafvisning::Ingen) {
@@ -132,8 +137,8 @@ int Opret_Gruppe_Fra_Trf(const Trf_Bestilling& b, std::ostream& ud, std::ostream
     Beregn_Mulige_Point();
     Beregn_Alle();
     Gem_Gruppe();
-    Fjern_Andre_Stavemaader(fundne);
-    ud << Utf8(Gruppe.Filnavn.tekst()) << ": " << Antal(static_cast<std::size_t>(Gruppe.Antal_Spillere), "spiller", "spillere")
-       << ", " << Antal(Gruppe.Antal_Runder, "runde", "runder") << "\n";
+    ud << Utf8(tegnsaet::Filnavn_Fra_Disken(Gruppefilens_Navn())) << ": "
+       << Antal(static_cast<std::size_t>(Gruppe.Antal_Spillere), "spiller", "spillere") << ", "
+       << Antal(Gruppe.Antal_Runder, "runde", "runder") << "\n";
     return Status_Udfoert;
 }

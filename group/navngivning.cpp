@@ -2,62 +2,79 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <system_error>
 
 #include "group/fil.h"
 #include "tui/tegnsaet.h"
 
-bool Sikkert_Gruppenavn(std::string_view navn)
+namespace {
+
+constexpr char Store_Danske_Bogstaver[] = {'\x92', '\x9D', '\x8F'};  // Æ Ø Å
+
+bool Tegn_I_Filnavn(char c)
 {
-    return !navn.empty() && std::all_of(navn.begin(), navn.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
-    });
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+           std::find(std::begin(Store_Danske_Bogstaver), std::end(Store_Danske_Bogstaver), c) !=
+               std::end(Store_Danske_Bogstaver);
 }
 
-std::optional<std::string> Gruppenavn_Til_Fil(std::string_view navn)
+bool Samme_Navn(std::string_view disknavn, std::string_view filnavn)
 {
-    if (navn.empty() || navn.front() == ' ') return std::nullopt;
+    return Store_Bogstaver_I_Navn(tegnsaet::Filnavn_Fra_Disken(disknavn)) == Store_Bogstaver_I_Navn(filnavn);
+}
+
+}  // namespace
+
+std::string Store_Bogstaver_I_Navn(std::string_view navn)
+{
     std::string stort(navn);
     for (char& c : stort) c = tegnsaet::Stort_Bogstav(c);
-    if (!Sikkert_Gruppenavn(stort)) return std::nullopt;
     return stort;
+}
+
+bool Sikkert_Gruppenavn(std::string_view navn)
+{
+    const std::string stort = Store_Bogstaver_I_Navn(navn);
+    return !stort.empty() && std::all_of(stort.begin(), stort.end(), Tegn_I_Filnavn);
 }
 
 Navneudfald Navngiv_Gruppenavn(Gruppe_Type& g)
 {
     // a name typed again after a free one must not keep that file name
     g.Filnavn.toem();
-    const auto navn = Gruppenavn_Til_Fil(g.Gruppenavn.tekst());
-    if (!navn) return Navneudfald::Uden_Filnavn;
-    g.Gruppenavn = *navn;
-    g.Filnavn = *navn + ".TUR";
-    if (!Findes(g.Filnavn.tekst())) return Navneudfald::Nyt_Navn;
+    g.Gruppefil.clear();
+    const std::string_view typet = g.Gruppenavn.tekst();
+    if (typet.empty() || typet.front() == ' ') return Navneudfald::Uden_Filnavn;
+    if (!Sikkert_Gruppenavn(typet)) return Navneudfald::Ugyldigt_Navn;
+    const std::string navn = Store_Bogstaver_I_Navn(typet);
+    g.Gruppenavn = navn;
+    g.Filnavn = navn + ".TUR";
+    const auto fundet = Find_Fil_Uden_Hensyn_Til_Store_Bogstaver(g.Filnavn.tekst());
+    if (!fundet || !Findes(*fundet)) {
+        g.Gruppefil = tegnsaet::Filnavn_Paa_Disken(g.Filnavn.tekst());
+        return Navneudfald::Nyt_Navn;
+    }
     g.Gruppenavn.toem();
     g.Filnavn.toem();
     return Navneudfald::Findes;
 }
 
-namespace {
-
-std::string Store_Ascii(std::string_view navn)
+std::optional<std::string> Find_Fil_Uden_Hensyn_Til_Store_Bogstaver(std::string_view filnavn)
 {
-    std::string ud(navn);
-    for (char& c : ud)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return ud;
+    const std::string eget = tegnsaet::Filnavn_Paa_Disken(filnavn);
+    std::error_code fejl;
+    if (std::filesystem::exists(eget, fejl)) return eget;
+    // an unreadable directory has no other names to offer
+    for (const auto& post : std::filesystem::directory_iterator(".", fejl)) {
+        const std::string navn = post.path().filename().string();
+        if (Samme_Navn(navn, filnavn)) return navn;
+    }
+    return std::nullopt;
 }
 
-}  // namespace
-
-std::vector<std::string> Filer_Med_Navnet(std::string_view filnavn)
+std::string Gruppefilens_Navn(const Gruppe_Type& g)
 {
-    std::vector<std::string> ud;
-    const std::string soegt = Store_Ascii(filnavn);
-    std::error_code fejl;
-    for (auto it = std::filesystem::directory_iterator(".", fejl); !fejl && it != std::filesystem::directory_iterator();
-         it.increment(fejl)) {
-        const std::string navn = it->path().filename().string();
-        if (Store_Ascii(navn) == soegt) ud.push_back(navn);
-    }
-    std::sort(ud.begin(), ud.end());
-    return ud;
+    // a name bound for another group than the one now named counts for nothing
+    if (!g.Gruppefil.empty() && Samme_Navn(g.Gruppefil, g.Filnavn.tekst())) return g.Gruppefil;
+    return tegnsaet::Filnavn_Paa_Disken(g.Filnavn.tekst());
 }

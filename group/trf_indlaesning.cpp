@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int Udgaaet = 98;     // the opponent number of a withdrawal
-constexpr int Oversidder = 99;  // the opponent number of a bye
-
 // The player limits of each type and the message that states them.
 struct Typegraense {
     std::string_view type;
@@ -146,7 +143,7 @@ constexpr char Uratet_Remis_Kode = 'D';
 Side Fri_Side(const Trf_Resultatkode& kode)
 {
     if (kode.Halve_Point > 0) return {Sideart::Fri, Oversidder, "H", "+"};
-    return {Sideart::Udgaaet, Udgaaet, "H", "-"};
+    return {Sideart::Udgaaet, Udgaar, "H", "-"};
 }
 
 // Reads round r of a player record into s; a code the group cannot hold

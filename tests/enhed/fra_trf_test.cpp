@@ -162,7 +162,18 @@ TEST_F(Fra_Trf, AGroupFileOfThatNameInAnyLetterCaseIsKeptUnlessReplacingIsAsked)
 
     k = Importer(Monrad(), {"--erstat"});
     EXPECT_EQ(0, k.status) << k.fejl;
-    EXPECT_EQ((std::set<std::string>{"BASIS-1.TUR", "turnering.trf"}), Filnavne()) << "one group, not two";
+    EXPECT_EQ("basis-1.tur: 4 spillere, 2 runder\n", k.ud);
+    EXPECT_EQ((std::set<std::string>{"basis-1.tur", "turnering.trf"}), Filnavne()) << "one group, not two";
+    EXPECT_EQ(5 * Spillerstoerrelse, Indhold("basis-1.tur").size()) << "replaced under its own name";
+}
+
+TEST_F(Fra_Trf, AGroupNameWithDanishLettersNamesItsFileInUtf8)
+{
+    Skriv_Indhold("turnering.trf", Monrad().Tekst());
+    const Koersel k = Koer({"--fra-trf", "turnering.trf", "høst-ø"});
+    EXPECT_EQ(0, k.status) << k.fejl;
+    EXPECT_EQ("HØST-Ø.TUR: 4 spillere, 2 runder\n", k.ud);
+    EXPECT_EQ((std::set<std::string>{"HØST-Ø.TUR", "turnering.trf"}), Filnavne());
 }
 
 // A group of 80 players over 19 rounds gives a file larger than the
@@ -198,11 +209,11 @@ TEST_F(Fra_Trf, TheCommandLineItselfIsAUsageError)
     const Tilfaelde Linjer[] = {
         {{"--fra-trf", "turnering.trf"}, 2, "ratingberegning: --fra-trf mangler GRUPPENAVN"},
         {{"--fra-trf", "turnering.trf", "A/B"}, 2,
-         "ratingberegning: gruppenavnet kan ikke bruges: A/B (højst 8 tegn: A-Z, 0-9, - og _)"},
+         "ratingberegning: gruppenavnet kan ikke bruges: A/B (højst 8 tegn: A-Z, Æ, Ø, Å, 0-9, - og _)"},
         {{"--fra-trf", "turnering.trf", "NIBOGSTAV"}, 2,
-         "ratingberegning: gruppenavnet kan ikke bruges: NIBOGSTAV (højst 8 tegn: A-Z, 0-9, - og _)"},
+         "ratingberegning: gruppenavnet kan ikke bruges: NIBOGSTAV (højst 8 tegn: A-Z, Æ, Ø, Å, 0-9, - og _)"},
         {{"--fra-trf", "turnering.trf", " BASIS"}, 2,
-         "ratingberegning: gruppenavnet kan ikke bruges:  BASIS (højst 8 tegn: A-Z, 0-9, - og _)"},
+         "ratingberegning: gruppenavnet kan ikke bruges:  BASIS (højst 8 tegn: A-Z, Æ, Ø, Å, 0-9, - og _)"},
         {{"--fra-trf", "turnering.trf", "BASIS", "--type"}, 2, "ratingberegning: --type mangler TYPE"},
         {{"--trf", "X.TUR", "--erstat"}, 2, "ratingberegning: --erstat kan kun bruges med --fra-trf"},
         {{"--fra-trf", "findes-ikke.trf", "BASIS"}, 1, "ratingberegning: findes-ikke.trf: filen findes ikke"},
