@@ -29,6 +29,8 @@ constexpr std::string_view Programnavn = "ratingberegning";
 
 // ---------------------------------------------------------------------------
 // The options. An action names what the run does; a flag adjusts one action.
+// One more option is a row in a table below, its function and its lines in
+// the usage text.
 
 struct Kommando;
 using Udfoerelse = int (*)(const Kommando&, std::ostream& ud, std::ostream& fejl);
@@ -78,7 +80,8 @@ constexpr std::string_view Brugstekst =
     "Brug: ratingberegning [TILVALG]\n"
     "\n"
     "Uden tilvalg starter programmets skærmbilleder. Tilvalgene åbner ikke\n"
-    "terminalen, og kun --fra-trf skriver en gruppefil.\n"
+    "terminalen; --udskriv og --trf læser gruppefilerne uden at skrive i dem,\n"
+    "og --fra-trf laver en gruppefil.\n"
     "\n"
     "  -h, --help                        vis denne hjælp\n"
     "  -V, --version                     vis programmets navn og version\n"
@@ -164,13 +167,16 @@ std::optional<Brugsfejl> Laes_Argument(std::span<const std::string_view> a, std:
 
 std::optional<Brugsfejl> Tjek_Kommando(const Kommando& k)
 {
-    for (const auto& [navn, vaerdi] : k.flag)
-        if (Find_Flag(navn)->Handling != k.handling->Langt)
-            return Brugsfejl{std::string(navn) + " kan kun bruges med " + std::string(Find_Flag(navn)->Handling)};
+    for (const auto& [navn, vaerdi] : k.flag) {
+        const std::string_view hoerer_til = Find_Flag(navn)->Handling;
+        if (hoerer_til != k.handling->Langt)
+            return Brugsfejl{std::string(navn) + " kan kun bruges med " + std::string(hoerer_til)};
+    }
     const Handling& h = *k.handling;
     if (k.argumenter.size() < h.Faste.size())
         return Brugsfejl{std::string(h.Langt) + " mangler " + std::string(h.Faste[k.argumenter.size()])};
-    if (h.Filer && k.argumenter.size() == h.Faste.size()) return Brugsfejl{std::string(h.Langt) + " mangler et gruppefilnavn"};
+    if (h.Filer && k.argumenter.size() == h.Faste.size())
+        return Brugsfejl{std::string(h.Langt) + " mangler et gruppefilnavn"};
     if (!h.Filer && k.argumenter.size() > h.Faste.size())
         return Brugsfejl{"ukendt argument: " + std::string(k.argumenter[h.Faste.size()])};
     return std::nullopt;
@@ -326,14 +332,15 @@ int Udskriv(const Kommando& k, std::ostream& ud, std::ostream& fejl)
         return Status_Forkert_Brug;
     }
     const bool cp865 = k.Har("--cp865");
-    return For_Hver_Gruppe(k, 1, cp865 ? "\f\r\n" : "\f\n", ud, fejl, [&](std::string& tekst) -> std::optional<std::string> {
+    const auto skriv = [&](std::string& tekst) -> std::optional<std::string> {
         if (const std::uint8_t afvisning = Rapportafvisning(valgt->Art))
             return tegnsaet::Cp865_Til_Utf8(Meddelelsestekst(afvisning));
         Rapport r = Ny_Rapport();
         Skriv_Rapport(valgt->Art, r);
         tekst = cp865 ? r.Bytes : Utf8_Med_Lf(r.Bytes);
         return std::nullopt;
-    });
+    };
+    return For_Hver_Gruppe(k, 1, cp865 ? "\f\r\n" : "\f\n", ud, fejl, skriv);
 }
 
 // The types a group made from a TRF file can have.

@@ -297,8 +297,7 @@ def tjek_trf(tekst, gruppefil, liste, hvad):
     foerste = poster[1]
     antal = len(poster) - 2
     assert trf["poster"] == {"012": poster[-1].navn.rstrip(" "), "062": str(antal), "092": TYPETEKST[foerste.type],
-                             "XXR": str(foerste.runder)} or (not poster[-1].navn.strip() and trf["poster"]["062"]
-                                                             == str(antal)), (hvad, trf["poster"])
+                             "XXR": str(foerste.runder)}, (hvad, trf["poster"])
     pladser = listens_point_og_pladser(liste)
     assert [s["nummer"] for s in trf["spillere"]] == list(range(1, antal + 1)), hvad
     for s in trf["spillere"]:
@@ -307,7 +306,7 @@ def tjek_trf(tekst, gruppefil, liste, hvad):
         assert s["navn"] == trf_navn(post.navn), (hvem, s["navn"], post.navn)
         assert s["rating"] == (post.rating or None), hvem
         assert s["foedselsdato"] == trf_dato(post.foedselsdato), (hvem, s["foedselsdato"], post.foedselsdato)
-        assert (s["koen"] if "koen" in s else "", s["titel"], s["foederation"], s["fide_nummer"]) == ("", "", "", "")
+        assert (s["koen"], s["titel"], s["foederation"], s["fide_nummer"]) == ("", "", "", ""), hvem
         assert (s["point"], s["placering"]) == pladser[s["nummer"]], (hvem, s["point"], s["placering"])
         assert s["sum"] == s["point"], f"{hvem}: a tie-break tool sums {s['sum']}, the file says {s['point']}"
         ventet = [ventet_runde(post, k, antal) for k in range(1, foerste.runder + 1)]

@@ -78,6 +78,7 @@ def spillerpost(linje, nr, runder):
         raise Trf_Fejl(f"line {nr}: more rounds than XXR {runder}")
     post = {
         "nummer": _hoejrestillet_tal(_felt(linje, 5, 8), nr, "start number"),
+        "koen": koen.strip(),
         "titel": _felt(linje, 11, 13).strip(),
         "navn": navn.rstrip(" "),
         "rating": _hoejrestillet_tal(_felt(linje, 49, 52), nr, "rating", tom_tilladt=True),
