@@ -241,14 +241,7 @@ std::optional<std::string> Laes_Fil(const std::string& sti, std::vector<std::uin
 std::optional<std::string> Gruppenavn_Af(std::string_view sti)
 {
     const auto skraastreg = sti.rfind('/');
-    const std::string_view navn = skraastreg == std::string_view::npos ? sti : sti.substr(skraastreg + 1);
-    const auto punkt = navn.rfind('.');
-    if (punkt == std::string_view::npos) return std::nullopt;
-    std::string endelse(navn.substr(punkt));
-    for (char& c : endelse) c = tegnsaet::Stort_Bogstav(c);
-    const std::string_view basis = navn.substr(0, punkt);
-    if (endelse != ".TUR" || basis.size() > Gruppe.Gruppenavn.Max || !Sikkert_Gruppenavn(basis)) return std::nullopt;
-    return std::string(basis);
+    return Gruppenavn_Af_Filnavn(skraastreg == std::string_view::npos ? sti : sti.substr(skraastreg + 1));
 }
 
 // Loads the group into the program's group, from a fresh start as the
@@ -256,7 +249,8 @@ std::optional<std::string> Gruppenavn_Af(std::string_view sti)
 std::optional<std::string> Hent_Gruppe(std::string_view sti)
 {
     const auto gruppenavn = Gruppenavn_Af(sti);
-    if (!gruppenavn) return "navnet er ikke en gruppes filnavn (GRUPPENAVN.TUR, højst 8 tegn: A-Z, 0-9, - og _)";
+    if (!gruppenavn)
+        return "navnet er ikke en gruppes filnavn (GRUPPENAVN.TUR, højst 8 tegn: A-Z, Æ, Ø, Å, 0-9, - og _)";
     std::vector<std::uint8_t> indhold;
     if (auto fejl = Laes_Fil(std::string(sti), indhold, Stoerste_Gruppefil,
                              "ikke en gruppefil: " + Aarsag(Indlaesning::For_Mange_Poster)))

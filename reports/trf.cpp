@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int Oversidder = 99;
-constexpr int Udgaaet = 98;
-
 // One round of a player record: the opponent (0 for none), colour and code.
 struct Trf_Runde {
     int Modstander;
@@ -43,7 +40,7 @@ std::optional<Trf_Runde> Runde_Uden_Modstander(int modstander, std::string_view 
 {
     const auto point = Halve_Point(resultat);
     if (!point) {
-        if (modstander == Udgaaet) return Trf_Runde{0, Trf_Ingen_Farve, 'Z'};
+        if (modstander == Udgaar) return Trf_Runde{0, Trf_Ingen_Farve, 'Z'};
         return std::nullopt;  // a free round or a bye not yet given
     }
     const char kode = *point == 2 ? (modstander == Oversidder ? 'U' : 'F') : *point == 1 ? 'H' : 'Z';

@@ -76,7 +76,7 @@ ENKELT = gv.gruppefil("E", "T", 2, 2, "N", [gv.ny_post("Ene Spiller", 1500, poin
 UKENDT = bytes([1, ord("X")]) + ALLE[2:]
 
 FILER = {"HOLD1.TUR": ALLE, "HOLD2.TUR": MONRAD, "HOLD3.TUR": DOBBELT, "TOTAL.TUR": TOTAL, "ENKELT.TUR": ENKELT,
-         "TOM.TUR": b"", "KORT.TUR": ALLE[:-1], "UKENDT.TUR": UKENDT, "LANGTNAVN.TUR": ALLE, "hold4.tur": ALLE,
+         "TOM.TUR": b"", "KORT.TUR": ALLE[:-1], "UKENDT.TUR": UKENDT, "LANGTNAVN.TUR": ALLE, "hold4.tur": ALLE, "høst.Tur": ALLE,
          "mappe/HOLD5.TUR": MONRAD, "STOR.TUR": MONRAD[:238] * 101}
 
 FOERSTE_SIDEHOVED = re.compile(r"(.{68}d\.)[ 1-3]\d\.[01]\d\.\d{4}")
@@ -160,7 +160,9 @@ KOMMANDOLINJER = [
     (["--udskriv", "rundetabel", "HOLD3.TUR"], 0, "Kvadratforbundet - Ratingtabel<dato>", ""),
     (["--udskriv", "monradtabel", "HOLD2.TUR"], 0, 'Kvadratforbundet - Monrad "Sidste runde tabel"<dato>', ""),
     (["--udskriv", "rundekort", "HOLD1.TUR"], 0, "   Gruppe: DM i skak / HOLD1", ""),
-    (["--udskriv", "rundekort", "hold4.tur"], 0, "   Gruppe: DM i skak / hold4", ""),
+    # a name in lower case names the group in upper case, as the pick list does
+    (["--udskriv", "rundekort", "hold4.tur"], 0, "   Gruppe: DM i skak / HOLD4", ""),
+    (["--udskriv", "rundekort", "høst.Tur"], 0, "   Gruppe: DM i skak / HØST", ""),
     (["--udskriv", "rundekort", "mappe/HOLD5.TUR"], 0, "   Gruppe: Påskemonrad / HOLD5", ""),
     (["--udskriv", "rundekort", "--", "HOLD1.TUR"], 0, "   Gruppe: DM i skak / HOLD1", ""),
     (["--udskriv", "rundetabel", "HOLD2.TUR"], 1, "", "ratingberegning: HOLD2.TUR: " + gv.MEDDELELSER[12]),
@@ -177,7 +179,7 @@ KOMMANDOLINJER = [
     (["--udskriv", "liste", "UKENDT.TUR"], 1, "",
      "ratingberegning: UKENDT.TUR: ikke en gruppefil: første post har ingen turneringstype A, D, M eller E"),
     (["--udskriv", "liste", "LANGTNAVN.TUR"], 1, "", "ratingberegning: LANGTNAVN.TUR: navnet er ikke en gruppes "
-     "filnavn (GRUPPENAVN.TUR, højst 8 tegn: A-Z, 0-9, - og _)"),
+     "filnavn (GRUPPENAVN.TUR, højst 8 tegn: A-Z, Æ, Ø, Å, 0-9, - og _)"),
     (["--trf", "HOLD1.TUR"], 0, "012 DM i skak", ""),
     (["--trf", "TOTAL.TUR"], 1, "", "ratingberegning: TOTAL.TUR: kun grupper med enkeltresultater kan skrives som TRF"),
     (["--trf", "ENKELT.TUR"], 1, "", "ratingberegning: ENKELT.TUR: kun grupper af typen A, D og M kan skrives som TRF"),
