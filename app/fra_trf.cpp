@@ -94,22 +94,12 @@ void Skriv_Advarsler(const Trf_Bestilling& b, const Trf_Udfald& u, std::ostream&
     }
 }
 
-// The group's name by the naming form's rule, upper-cased; nothing when it
-// cannot name a file.
-std::optional<std::string> Gruppenavn_Af(std::string_view utf8)
-{
-    const std::string navn = tegnsaet::Utf8_Til_Cp865(utf8);
-    if (navn.empty() || navn.front() == ' ' || !Sikkert_Gruppenavn(navn)) return std::nullopt;
-    std::string stort = Store_Bogstaver_I_Navn(navn);
-    if (stort.size() > Gruppe.Gruppenavn.Max) return std::nullopt;
-    return stort;
-}
-
 }  // namespace
 
 int Opret_Gruppe_Fra_Trf(const Trf_Bestilling& b, std::ostream& ud, std::ostream& fejl)
 {
-    const auto gruppenavn = Gruppenavn_Af(b.gruppenavn);
+    // typed as the name of its file would be: UTF-8, any letter case
+    const auto gruppenavn = Gruppenavn_Af_Filnavn(std::string(b.gruppenavn) + ".TUR");
     if (!gruppenavn) {
         Meld_Brugsfejl(fejl, "gruppenavnet kan ikke bruges: " + std::string(b.gruppenavn) +
                                  " (højst 8 tegn: A-Z, Æ, Ø, Å, 0-9, - og _)");
