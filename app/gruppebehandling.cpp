@@ -23,6 +23,10 @@
 
 namespace {
 
+// The print menu's items 1 to 4.
+constexpr Rapportart Udskriftsmenuens_Rapporter[] = {Rapportart::Ratingliste, Rapportart::Rundetabel,
+                                                      Rapportart::Monradtabel, Rapportart::Rundekort};
+
 // The item the group menu highlights the next time it is shown.
 int Gruppemenu_Valg = 6;
 
@@ -132,17 +136,10 @@ void Udskrifter()
             Vis_Meddelelse(1);
             return;
         }
-        switch (*punkt) {
-        case 1: Ratingliste(); break;
-        case 2: Er_Alle_Mod_Alle(Gruppe) ? Ratingtabel() : Vis_Meddelelse(12); break;
-        case 3: Er_Monrad(Gruppe) ? Sidsterundetabel() : Vis_Meddelelse(13); break;
-        case 4:
-            if (Er_Enkeltspiller(Gruppe)) Vis_Meddelelse(15);
-            else if (Gruppe.Resultattype == "E") Rundekort();
-            else Vis_Meddelelse(14);
-            break;
-        default: return;
-        }
+        if (*punkt < 1 || *punkt > 4) return;
+        const Rapportart art = Udskriftsmenuens_Rapporter[*punkt - 1];
+        if (const std::uint8_t afvisning = Rapportafvisning(art)) Vis_Meddelelse(afvisning);
+        else Udskriv_Rapport(art);
     }
 }
 

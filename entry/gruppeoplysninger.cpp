@@ -2,10 +2,10 @@
 
 #include "app/meddelelser.h"
 #include "entry/formularhjaelp.h"
-#include "entry/spiller.h"
 #include "group/gruppe.h"
 #include "group/gruppetype.h"
 #include "group/navngivning.h"
+#include "group/spillernavn.h"
 #include "group/tekst.h"
 #include "tui/formular.h"
 #include "tui/skaerm.h"
@@ -71,7 +71,8 @@ void Kontroller(Indstilling indstilling, Feltnummer felt_for, int& felt, int& vi
         if (!monrad) felt = felt_for(Indstilling::Korrektion);
         return;
     case Indstilling::Partier:
-        if (Gruppe.Antal_Partier < 2 || Gruppe.Antal_Partier > 19) return Afvis(8, felt, visning);
+        if (Gruppe.Antal_Partier < Faerrest_Partier || Gruppe.Antal_Partier > Flest_Partier)
+            return Afvis(Partiafvisning, felt, visning);
         if (Er_Enkeltspiller(Gruppe)) visning = Visning_Afslut;
         else felt = felt_for(Indstilling::Korrektion);
         return;

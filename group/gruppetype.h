@@ -29,6 +29,12 @@ inline constexpr std::array<Gruppetype, 4> Gruppetyper{{
     {'E', "Enkeltresultat", 1, 1, 0, false, false},
 }};
 
+// The games (rounds) a group may hold, and the message that refuses another
+// count.
+inline constexpr int Faerrest_Partier = 2;
+inline constexpr int Flest_Partier = 19;
+inline constexpr std::uint8_t Partiafvisning = 8;
+
 // The row of a type letter; none for the empty type (no group) or a letter
 // of no type.
 const Gruppetype* Find_Gruppetype(std::string_view bogstav);

@@ -12,6 +12,12 @@
 // directory may hold their lower case). Any other name never touches a file.
 bool Sikkert_Gruppenavn(std::string_view navn);
 
+// The group that a file name found on the disk names: the name before
+// ".TUR" (in any letter case), upper-cased, when it is a group name; a name
+// chosen in lower case names the group in upper case, as the case-blind disks
+// of the group files did. Nothing for any other name.
+std::optional<std::string> Gruppenavn_Af_Filnavn(std::string_view disknavn);
+
 enum class Navneudfald {
     Uden_Filnavn,   // empty or begins with a blank: kept as typed, never saved
     Ugyldigt_Navn,  // holds a character no file name may hold: refused, kept as typed

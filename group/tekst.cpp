@@ -19,13 +19,14 @@ void Tilfoej_Utf8(std::string& ud, char32_t kode)
         ud += static_cast<char>(0x80 | (kode & 0x3F));
     }
 }
+}  // namespace
+
 bool Gyldig_Utf8(std::string_view tekst)
 {
     for (std::size_t pos = 0; pos < tekst.size();)
         if (Laes_Utf8(tekst, pos) == 0xFFFD) return false;
     return true;
 }
-}  // namespace
 
 std::string Utf8_Til_Cp865(std::string_view utf8)
 {
@@ -84,6 +85,25 @@ std::string Store_Bogstaver(std::string_view tekst)
     std::string ud(tekst);
     for (char& c : ud) c = tegnsaet::Stort_Bogstav(c);
     return ud;
+}
+
+std::string_view Uden_Blanke_I_Enderne(std::string_view tekst)
+{
+    const auto start = tekst.find_first_not_of(' ');
+    if (start == std::string_view::npos) return {};
+    return tekst.substr(start, tekst.find_last_not_of(' ') - start + 1);
+}
+
+std::optional<int> Tal_Af_Cifre(std::string_view cifre)
+{
+    constexpr std::size_t Flest_Cifre = 9;  // 999 999 999 fits any int
+    if (cifre.empty() || cifre.size() > Flest_Cifre) return std::nullopt;
+    int tal = 0;
+    for (const char c : cifre) {
+        if (c < '0' || c > '9') return std::nullopt;
+        tal = tal * 10 + (c - '0');
+    }
+    return tal;
 }
 
 std::string Heltalsdel_Tekst(double tal)

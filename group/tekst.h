@@ -115,6 +115,9 @@ constexpr char Lille_Bogstav(char c)
     return c;
 }
 
+// Whether the bytes are UTF-8 throughout.
+bool Gyldig_Utf8(std::string_view tekst);
+
 // UTF-8 to code page 865; characters the code page lacks become '?'.
 std::string Utf8_Til_Cp865(std::string_view utf8);
 // Code page 865 to UTF-8.
@@ -169,6 +172,13 @@ constexpr std::string_view operator""_cp()
 
 // Upper case, the code page 865 letters æ ø å ä ö ü included.
 std::string Store_Bogstaver(std::string_view tekst);
+
+// The text without the blanks at both ends.
+std::string_view Uden_Blanke_I_Enderne(std::string_view tekst);
+
+// The number the decimal digits write; nothing for an empty text, another
+// character, or more digits than an int holds.
+std::optional<int> Tal_Af_Cifre(std::string_view cifre);
 
 // An integer right-aligned in `bredde` characters; a longer number is never
 // cut, and width 0 gives the bare digits.
