@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "group/gruppetype.h"
 #include "group/trf_indlaesning.h"
 #include "rating/beregn_alle.h"
 
