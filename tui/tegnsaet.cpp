@@ -2,7 +2,6 @@
 
 namespace tegnsaet {
 
-namespace {
 void Tilfoej_Utf8(std::string& ud, char32_t kode)
 {
     if (kode < 0x80) {
@@ -16,7 +15,6 @@ void Tilfoej_Utf8(std::string& ud, char32_t kode)
         ud += static_cast<char>(0x80 | (kode & 0x3F));
     }
 }
-}  // namespace
 
 std::string Utf8_Til_Cp865(std::string_view utf8)
 {
