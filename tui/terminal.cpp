@@ -296,6 +296,8 @@ void Saet_Tastaturtilstand()
 
 // ---- the checks before anything is touched ----
 
+Lokalitetsopslag Opslag = std::setlocale;
+
 bool Bruger_Utf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
 
 [[noreturn]] void Stop_Foer_Start(const std::string& tekst)
@@ -377,14 +379,16 @@ Tegncelle Som_Tegncelle(const cchar_t& celle)
 
 WINDOW* Skaermvindue() { return stdscr; }
 
+void Saet_Lokalitetsopslag(Lokalitetsopslag opslag) { Opslag = opslag != nullptr ? opslag : std::setlocale; }
+
 bool Vaelg_Lokalitet()
 {
-    std::setlocale(LC_ALL, "");
-    std::setlocale(LC_NUMERIC, "C");
+    Opslag(LC_ALL, "");
+    Opslag(LC_NUMERIC, "C");
     if (Bruger_Utf8()) return true;
     for (const char* navn : {"C.UTF-8", "C.utf8", "en_US.UTF-8", "da_DK.UTF-8"})
-        if (std::setlocale(LC_CTYPE, navn) != nullptr && Bruger_Utf8()) return true;
-    std::setlocale(LC_CTYPE, "");
+        if (Opslag(LC_CTYPE, navn) != nullptr && Bruger_Utf8()) return true;
+    Opslag(LC_CTYPE, "");
     return false;
 }
 

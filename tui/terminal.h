@@ -29,6 +29,10 @@ WINDOW* Skaermvindue();
 // when the environment's does not use UTF-8; numbers stay with the full
 // stop whatever the locale says. False when no UTF-8 locale can be had.
 bool Vaelg_Lokalitet();
+// How a locale is looked up: std::setlocale, or a test's stand-in for a
+// system without the locales it refuses (nullptr: std::setlocale again).
+using Lokalitetsopslag = char* (*)(int kategori, const char* navn);
+void Saet_Lokalitetsopslag(Lokalitetsopslag opslag);
 
 // The curses attributes (colour pair included) of a PC colour pair, 0..15 each.
 struct Udseende {

@@ -2,12 +2,15 @@
 // test_tui_*.py: `tui_proeve <what>` draws a known screen and runs one
 // service on it, so a scenario can compare the screen before, during and
 // after. Every line it reports goes to row 1.
+#include <clocale>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "tui/menu.h"
 #include "tui/skaerm.h"
 #include "tui/tegnsaet.h"
+#include "tui/terminal.h"
 #include "tui/vaelg_fil.h"
 
 namespace {
@@ -115,17 +118,26 @@ void Taster()
     }
 }
 
+// A system that has no UTF-8 locale at all.
+char* Uden_Utf8(int kategori, const char* navn)
+{
+    const std::string_view n = navn != nullptr ? navn : "";
+    if (n.find("UTF-8") != std::string_view::npos || n.find("utf8") != std::string_view::npos) return nullptr;
+    return std::setlocale(kategori, navn);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const std::string hvad = argc > 1 ? argv[1] : "";
+    if (hvad == "uden_utf8") terminal::Saet_Lokalitetsopslag(Uden_Utf8);
     const Terminalsession session;
     if (hvad == "vinduer") Vinduer();
     else if (hvad == "besked") Besked();
     else if (hvad == "vaelg_fil") Filliste();
     else if (hvad == "menu") Menu_Proeve();
-    else if (hvad == "taster") Taster();
+    else if (hvad == "taster" || hvad == "uden_utf8") Taster();
     else return 2;
     return 0;
 }
