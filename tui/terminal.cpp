@@ -47,9 +47,12 @@ int Signalroer[2] = {-1, -1};
 // What a signal handler writes to put the terminal back, made ready at start
 // because a handler may not call curses.
 struct termios Skaltilstand;
+struct termios Programtilstand;
 bool Har_Skaltilstand = false;
 std::array<char, 256> Gendan_Bytes{};
 std::size_t Gendan_Laengde = 0;
+std::array<char, 64> Genoptag_Bytes{};  // the program's own screen again, after a stop
+std::size_t Genoptag_Laengde = 0;
 
 std::optional<Skaermtegner> Tegner;
 Tastafkoder Afkoder;
@@ -186,11 +189,14 @@ void Terminalens_Stoerrelse(int& linjer, int& kolonner)
     }
 }
 
-void Toem_Signalroer()
+// Empties the pipe; true when the program went on after a stop.
+bool Toem_Signalroer()
 {
-    char spild[64];
-    while (read(Signalroer[0], spild, sizeof spild) > 0) {
-    }
+    bool fortsat = false;
+    char tegn[64];
+    for (ssize_t n; (n = read(Signalroer[0], tegn, sizeof tegn)) > 0;)
+        fortsat = fortsat || std::find(tegn, tegn + n, 'C') != tegn + n;
+    return fortsat;
 }
 
 // The notice on a cleared terminal, cut to what the small terminal holds.
@@ -235,12 +241,37 @@ void Tilpas_Stoerrelse()
 
 // ---- signals ----
 
-extern "C" void Ved_Stoerrelse(int)
+void Meld(char c)
 {
     const int gemt = errno;
-    const char c = 'S';
     [[maybe_unused]] const auto n = write(Signalroer[1], &c, 1);
     errno = gemt;
+}
+
+extern "C" void Ved_Stoerrelse(int) { Meld('S'); }
+
+// Ctrl-Z: the shell gets its terminal back while the program is stopped,
+// and the program its own when it goes on.
+extern "C" void Ved_Stop(int)
+{
+    const int gemt = errno;
+    if (Aktiv) {
+        [[maybe_unused]] const auto n = write(STDOUT_FILENO, Gendan_Bytes.data(), Gendan_Laengde);
+        if (Har_Skaltilstand) tcsetattr(STDIN_FILENO, TCSANOW, &Skaltilstand);
+    }
+    std::signal(SIGTSTP, SIG_DFL);
+    std::raise(SIGTSTP);
+    // here again after SIGCONT
+    struct sigaction sa{};
+    sigemptyset(&sa.sa_mask);
+    sa.sa_handler = Ved_Stop;
+    sigaction(SIGTSTP, &sa, nullptr);
+    if (Aktiv) {
+        if (Har_Skaltilstand) tcsetattr(STDIN_FILENO, TCSANOW, &Programtilstand);
+        [[maybe_unused]] const auto n = write(STDOUT_FILENO, Genoptag_Bytes.data(), Genoptag_Laengde);
+    }
+    errno = gemt;
+    Meld('C');
 }
 
 // SIGTERM, SIGHUP, SIGINT, SIGQUIT: the terminal is put back with what
@@ -256,12 +287,17 @@ extern "C" void Ved_Afslutning(int signal)
     std::raise(signal);
 }
 
+template <std::size_t N>
+void Gem_Bytes(const std::string& bytes, std::array<char, N>& til, std::size_t& laengde)
+{
+    laengde = std::min(bytes.size(), til.size());
+    std::copy_n(bytes.begin(), laengde, til.begin());
+}
+
 void Forbered_Gendannelse()
 {
-    std::string bytes;
-    for (const char* navn : {"sgr0", "cnorm", "rmcup"}) bytes += Evne(navn);
-    Gendan_Laengde = std::min(bytes.size(), Gendan_Bytes.size());
-    std::copy_n(bytes.begin(), Gendan_Laengde, Gendan_Bytes.begin());
+    Gem_Bytes(Evne("sgr0") + Evne("cnorm") + Evne("rmcup"), Gendan_Bytes, Gendan_Laengde);
+    Gem_Bytes(Evne("smcup"), Genoptag_Bytes, Genoptag_Laengde);
 }
 
 void Installer_Signaler()
@@ -277,6 +313,8 @@ void Installer_Signaler()
     sigemptyset(&sa.sa_mask);
     sa.sa_handler = Ved_Stoerrelse;
     sigaction(SIGWINCH, &sa, nullptr);
+    sa.sa_handler = Ved_Stop;
+    sigaction(SIGTSTP, &sa, nullptr);
     sa.sa_handler = Ved_Afslutning;
     for (const int s : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) sigaction(s, &sa, nullptr);
 }
@@ -286,12 +324,12 @@ void Installer_Signaler()
 void Saet_Tastaturtilstand()
 {
     if (!Har_Skaltilstand) return;
-    struct termios t = Skaltilstand;
-    t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-    t.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | ISTRIP);
-    t.c_cc[VMIN] = 0;
-    t.c_cc[VTIME] = 0;
-    tcsetattr(STDIN_FILENO, TCSADRAIN, &t);
+    Programtilstand = Skaltilstand;
+    Programtilstand.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    Programtilstand.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | ISTRIP);
+    Programtilstand.c_cc[VMIN] = 0;
+    Programtilstand.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &Programtilstand);
 }
 
 // ---- the checks before anything is touched ----
@@ -358,7 +396,10 @@ void Vent(int millisekunder)
     std::array<struct pollfd, 2> pf{{{STDIN_FILENO, POLLIN, 0}, {Signalroer[0], POLLIN, 0}}};
     if (poll(pf.data(), pf.size(), millisekunder) <= 0) return;
     if (pf[1].revents & POLLIN) {
-        Toem_Signalroer();
+        if (Toem_Signalroer()) {  // after a stop the terminal shows what the shell left
+            Sidste_Linjer = Sidste_Kolonner = -1;
+            Tegner->Glem();
+        }
         Tilpas_Stoerrelse();
     }
     if (pf[0].revents != 0) Laes_Input(pf[0].revents);
