@@ -259,9 +259,15 @@ extern "C" void Ved_Stop(int)
         [[maybe_unused]] const auto n = write(STDOUT_FILENO, Gendan_Bytes.data(), Gendan_Laengde);
         if (Har_Skaltilstand) tcsetattr(STDIN_FILENO, TCSANOW, &Skaltilstand);
     }
+    // stopped here by the signal's own action, unblocked for the moment
     std::signal(SIGTSTP, SIG_DFL);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
     std::raise(SIGTSTP);
-    // here again after SIGCONT
+    sigprocmask(SIG_BLOCK, &stop, nullptr);
+    // here again after SIGCONT (or at once where no shell can take the terminal back)
     struct sigaction sa{};
     sigemptyset(&sa.sa_mask);
     sa.sa_handler = Ved_Stop;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "tui/terminal.h"
+#include "tests/uden_utf8.h"
 
 namespace {
 
@@ -75,18 +76,10 @@ TEST_F(Miljoeets_Lokalitet, WithoutUtf8TheCharactersComeFromAUtf8LocaleAndNumber
     }
 }
 
-// A system that has no UTF-8 locale at all.
-char* Uden_Utf8(int kategori, const char* navn)
-{
-    const std::string_view n = navn != nullptr ? navn : "";
-    if (n.find("UTF-8") != std::string_view::npos || n.find("utf8") != std::string_view::npos) return nullptr;
-    return std::setlocale(kategori, navn);
-}
-
 TEST_F(Miljoeets_Lokalitet, WithNoUtf8LocaleAtAllTheChoiceFails)
 {
     Saet("C");
-    terminal::Saet_Lokalitetsopslag(Uden_Utf8);
+    terminal::Saet_Lokalitetsopslag(Uden_Utf8_Lokaliteter);
     EXPECT_FALSE(terminal::Vaelg_Lokalitet());
     EXPECT_STRNE(nl_langinfo(CODESET), "UTF-8");
 }

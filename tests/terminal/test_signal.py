@@ -34,7 +34,11 @@ def test_stop_og_fortsaet(t):
     t.signal(signal.SIGCONT)
     t.vent_til(lambda s: skrevet() > 1000, 3.0, "the screen painted anew")
     t.rolig()
-    assert sb.uden_ur_celler(t.celler()) == foer
+    assert skrevet() < 10000, f"{skrevet()} bytes: the screen is painted once, not over and over"
+    efter = sb.uden_ur_celler(t.celler())
+    forskelle = [(x, y, foer[y][x], efter[y][x]) for y in range(len(foer)) for x in range(len(foer[y]))
+                 if foer[y][x] != efter[y][x]]
+    assert not forskelle, f"{len(forskelle)} cells differ, first {forskelle[:5]}:\n" + "\n".join(t.skaerm())
     tilstand = t._tmux("display-message", "-p", "-t", "prog", "#{alternate_on} #{cursor_flag}").split()
     assert tilstand == ["1", "0"], tilstand
     t.tast("Down")

@@ -11,6 +11,7 @@
 #include "tui/skaerm.h"
 #include "tui/tegnsaet.h"
 #include "tui/terminal.h"
+#include "tests/uden_utf8.h"
 #include "tui/vaelg_fil.h"
 
 namespace {
@@ -118,20 +119,12 @@ void Taster()
     }
 }
 
-// A system that has no UTF-8 locale at all.
-char* Uden_Utf8(int kategori, const char* navn)
-{
-    const std::string_view n = navn != nullptr ? navn : "";
-    if (n.find("UTF-8") != std::string_view::npos || n.find("utf8") != std::string_view::npos) return nullptr;
-    return std::setlocale(kategori, navn);
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const std::string hvad = argc > 1 ? argv[1] : "";
-    if (hvad == "uden_utf8") terminal::Saet_Lokalitetsopslag(Uden_Utf8);
+    if (hvad == "uden_utf8") terminal::Saet_Lokalitetsopslag(Uden_Utf8_Lokaliteter);
     const Terminalsession session;
     if (hvad == "vinduer") Vinduer();
     else if (hvad == "besked") Besked();
