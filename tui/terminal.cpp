@@ -59,7 +59,6 @@ Tastafkoder Afkoder;
 Sekundvisning Klokken;
 std::string Ventende_Bytes;  // the beep, sent with the next update
 std::string Ryd_Og_Skjul;     // what the notice of a small window starts with
-bool For_Lille = false;       // the notice is on the screen instead of the program's cells
 
 // ---- writing to the terminal ----
 
@@ -68,6 +67,11 @@ void Send(std::string_view bytes)
     while (!bytes.empty()) {
         const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EAGAIN) {  // an output someone made non-blocking: wait till it takes more
+            struct pollfd pf{STDOUT_FILENO, POLLOUT, 0};
+            poll(&pf, 1, 100);
+            continue;
+        }
         if (n <= 0) return;  // the terminal is gone; the hang-up ends the program
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
@@ -224,7 +228,6 @@ void Tilpas_Stoerrelse()
     if (linjer == Sidste_Linjer && kolonner == Sidste_Kolonner) return;
     while (!Stor_Nok(linjer, kolonner)) {
         if (linjer != Sidste_Linjer || kolonner != Sidste_Kolonner) Vis_For_Lille(linjer, kolonner);
-        For_Lille = true;
         Sidste_Linjer = linjer;
         Sidste_Kolonner = kolonner;
         // a resize signal wakes us; the timeout only guards a lost one
@@ -233,7 +236,6 @@ void Tilpas_Stoerrelse()
         Toem_Signalroer();
         Terminalens_Stoerrelse(linjer, kolonner);
     }
-    For_Lille = false;
     Sidste_Linjer = linjer;
     Sidste_Kolonner = kolonner;
     Tegner->Glem();
@@ -502,7 +504,7 @@ void Gemte_Celler::Gendan() const
 
 void Opdater()
 {
-    if (!Aktiv || For_Lille) return;
+    if (!Aktiv) return;
     std::vector<Tegncelle> celler(static_cast<std::size_t>(Bredde * Hoejde));
     int cy = 0, cx = 0;
     getyx(stdscr, cy, cx);

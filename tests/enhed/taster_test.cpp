@@ -50,6 +50,13 @@ std::vector<Afkodet_Tast> Som(std::initializer_list<Tast> taster)
     return ud;
 }
 
+// Pieces arriving over time and the keys they must give.
+struct Foeljetilfaelde {
+    const char* hvad;
+    std::vector<Stykke> stykker;
+    std::vector<Afkodet_Tast> taster;
+};
+
 std::string Vis(const std::vector<Afkodet_Tast>& taster)
 {
     std::string ud;
@@ -111,12 +118,7 @@ TEST(Tastafkoder, CharactersAsTheirCodePageCodes)
 
 TEST(Tastafkoder, UnknownSequencesAndAltKeysAreOneUnknownKeyAndOnlyALoneEscIsEsc)
 {
-    struct Tilfaelde {
-        const char* hvad;
-        std::vector<Stykke> stykker;
-        std::vector<Afkodet_Tast> taster;
-    };
-    const Tilfaelde tilfaelde[] = {
+    const Foeljetilfaelde tilfaelde[] = {
         {"lone ESC", {{0, "\x1b"}}, Som({Tast_Esc})},
         {"ESC, then a key after the delay", {{0, "\x1b"}, {60, "4"}}, Som({Tast_Esc, Tegn_Tast('4')})},
         {"two ESCs apart", {{0, "\x1b"}, {60, "\x1b"}}, Som({Tast_Esc, Tast_Esc})},
@@ -138,12 +140,7 @@ TEST(Tastafkoder, UnknownSequencesAndAltKeysAreOneUnknownKeyAndOnlyALoneEscIsEsc
 
 TEST(Tastafkoder, ASequenceSplitAcrossReadsIsOneKey)
 {
-    struct Tilfaelde {
-        const char* hvad;
-        std::vector<Stykke> stykker;
-        std::vector<Afkodet_Tast> taster;
-    };
-    const Tilfaelde tilfaelde[] = {
+    const Foeljetilfaelde tilfaelde[] = {
         {"ESC, then [ 4 ~ 5 ms later", {{0, "\x1b"}, {5, "[4~"}}, Som({Tast_End})},
         {"ESC [, then 4 ~ 20 ms later", {{0, "\x1b["}, {20, "4~"}}, Som({Tast_End})},
         {"byte by byte, 3 ms apart", {{0, "\x1b"}, {3, "["}, {3, "1"}, {3, "5"}, {3, "~"}}, Som({Funktionstast(5)})},
