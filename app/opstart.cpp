@@ -6,6 +6,7 @@
 #include "app/menuer.h"
 #include "app/ramme.h"
 #include "entry/formulartabeller.h"
+#include "group/fil.h"
 #include "group/gruppe.h"
 #include "group/koerselsfejl.h"
 #include "group/tekst.h"
@@ -27,6 +28,7 @@ Menu Hovedmenu()
 
 void Start_Op()
 {
+    Fjern_Efterladte_Midlertidige_Filer();  // what a save killed half-way left beside its group file
     Saet_Udviklingskoefficienter();
     Definer_Farver();
     Definer_Formularer();

@@ -5,7 +5,6 @@
 
 namespace tegnsaet {
 
-namespace {
 void Tilfoej_Utf8(std::string& ud, char32_t kode)
 {
     if (kode < 0x80) {
@@ -19,7 +18,6 @@ void Tilfoej_Utf8(std::string& ud, char32_t kode)
         ud += static_cast<char>(0x80 | (kode & 0x3F));
     }
 }
-}  // namespace
 
 bool Gyldig_Utf8(std::string_view tekst)
 {
