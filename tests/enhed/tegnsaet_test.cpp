@@ -86,4 +86,25 @@ TEST(Tegnsaet, FileNamesConvertBetweenMemoryAndDiskBothWays)
     for (const auto& g : gamle) EXPECT_EQ(g.i_hukommelsen, tegnsaet::Filnavn_Fra_Disken(g.paa_disken));
 }
 
+TEST(Tekst, BlanksAtBothEndsGo)
+{
+    EXPECT_EQ(Uden_Blanke_I_Enderne("  Ole  Hansen "), "Ole  Hansen");
+    EXPECT_EQ(Uden_Blanke_I_Enderne("Ole"), "Ole");
+    EXPECT_EQ(Uden_Blanke_I_Enderne("    "), "");
+    EXPECT_EQ(Uden_Blanke_I_Enderne(""), "");
+}
+
+TEST(Tekst, DigitsAreANumberOnlyWhenThereIsNothingElse)
+{
+    struct Tilfaelde {
+        std::string_view cifre;
+        std::optional<int> tal;
+    };
+    for (const Tilfaelde& t : {Tilfaelde{"0", 0}, Tilfaelde{"007", 7}, Tilfaelde{"2026", 2026},
+                               Tilfaelde{"999999999", 999999999}, Tilfaelde{"", std::nullopt},
+                               Tilfaelde{"12a", std::nullopt}, Tilfaelde{" 12", std::nullopt},
+                               Tilfaelde{"-1", std::nullopt}, Tilfaelde{"1000000000", std::nullopt}})
+        EXPECT_EQ(Tal_Af_Cifre(t.cifre), t.tal) << t.cifre;
+}
+
 }  // namespace
