@@ -83,6 +83,18 @@ def tjek_fil(sti):
     return fejl, len(sider)
 
 
+def meld(fejl, i_orden):
+    """Prints each fault and their count, or the text for no faults; returns
+    the exit status."""
+    for linje in fejl:
+        print(linje)
+    if fejl:
+        print(f"{len(fejl)} fejl")
+        return 1
+    print(i_orden)
+    return 0
+
+
 def main(argv):
     mappe = Path(argv[1]) if len(argv) > 1 else Path(__file__).resolve().parent.parent / "help" / "tekster"
     if not mappe.is_dir():
@@ -107,13 +119,7 @@ def main(argv):
         fejl += filfejl
         sider_ialt += sider
 
-    for linje in fejl:
-        print(linje)
-    if fejl:
-        print(f"{len(fejl)} fejl")
-        return 1
-    print(f"{len(EMNER)} emner, {sider_ialt} sider: alle i orden")
-    return 0
+    return meld(fejl, f"{len(EMNER)} emner, {sider_ialt} sider: alle i orden")
 
 
 if __name__ == "__main__":

@@ -114,14 +114,8 @@ def test_mapper():
 
 
 def main():
-    fejl = test_linjer() + test_mapper()
-    for f in fejl:
-        print(f)
-    if fejl:
-        print(f"{len(fejl)} fejl")
-        return 1
-    print(f"{len(LINJER)} linjer og {len(MAPPER) + 1} mapper: alle som ventet")
-    return 0
+    return tjek.meld(test_linjer() + test_mapper(),
+                     f"{len(LINJER)} linjer og {len(MAPPER) + 1} mapper: alle som ventet")
 
 
 if __name__ == "__main__":
