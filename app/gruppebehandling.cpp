@@ -1,5 +1,10 @@
 #include "app/gruppebehandling.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/gruppeinfo.h"
 #include "app/gruppevalg.h"
 #include "app/meddelelser.h"
@@ -25,6 +30,13 @@ inline constexpr int Esc_Kode = 1;
 
 // The item the group menu highlights the next time it is shown.
 int Gruppemenu_Valg = 6;
+
+// What the group's file holds of the entered data, as it was loaded or last
+// saved in this visit; nothing for a group created in this visit and not
+// saved since.
+std::optional<std::vector<std::uint8_t>> Gemt_Indhold;
+
+bool Ugemte_Aendringer() { return !Gemt_Indhold || *Gemt_Indhold != Indtastet_Indhold(); }
 
 bool Enkeltspiller() { return Gruppe.Turneringstype == "E"; }
 
@@ -95,8 +107,20 @@ void Enkeltresultater()
 
 void Gem_Og_Fortsaet()
 {
-    if (!Gruppe.Filnavn.tom() || Gruppe.Fil_Aaben) Gem_Gruppe();
-    else Vis_Meddelelse(11);
+    if (Gruppe.Filnavn.tom() && !Gruppe.Fil_Aaben) return Vis_Meddelelse(11);
+    Gem_Gruppe();
+    Gemt_Indhold = Indtastet_Indhold();
+    Vis_Oplysning("Gruppen er gemt som " + std::string(Gruppe.Filnavn.tekst()));
+}
+
+// The end menu; true when the group has ended.
+bool Afslut_Gruppe()
+{
+    if (!Slut_Behandling()) return false;
+    Gruppe.Gruppenavn.toem();
+    Gruppe.Filnavn.toem();
+    Gruppe.Turneringstype.toem();
+    return true;
 }
 
 void Udskrifter()
@@ -130,9 +154,12 @@ void Gruppe_Behandling()
     for (;;) {
         int kode = 0;
         Vis_Menu(Gruppemenu, true, Gruppemenu_Valg, kode);
+        Fjern_Oplysning();
         if (kode == Esc_Kode) {
             Vis_Meddelelse(1);
-            return;
+            // unsaved work is not dropped by one key: the end menu decides
+            if (!Ugemte_Aendringer() || Afslut_Gruppe()) return;
+            continue;
         }
         switch (Gruppemenu_Valg) {
         case 1: Ret_Oplysninger(); break;
@@ -150,12 +177,7 @@ void Gruppe_Behandling()
             break;
         case 8: Gem_Og_Fortsaet(); break;
         case 9:
-            if (Slut_Behandling()) {
-                Gruppe.Gruppenavn.toem();
-                Gruppe.Filnavn.toem();
-                Gruppe.Turneringstype.toem();
-                return;
-            }
+            if (Afslut_Gruppe()) return;
             break;
         }
     }
@@ -194,9 +216,11 @@ void Start_Behandling()
     }
     if (punkt == 1) {
         if (Navngiv_Gruppe() || Opret_Gruppe()) return;
+        Gemt_Indhold.reset();
     } else if (punkt == 2) {
         Hent_Gruppe();
         if (Gruppe.Gruppenavn.tom()) return;
+        Gemt_Indhold = Indtastet_Indhold();
     } else {
         return;
     }

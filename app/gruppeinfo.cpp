@@ -113,9 +113,13 @@ void Ret_Oplysninger()
         Gendan(foer);
         return;
     }
-    const Spillerinterval nye =
+    const Tilpasning tilpasning =
         Tilpas_Spillertabel(foer.Antal_Spillere, foer.Antal_Partier, foer.Resultattype.tekst());
-    if (!nye.tomt() && !Indtast_Spillere(nye.fra, nye.til)) return;
+    if (tilpasning.point_ryddet) Vis_Oplysning("Deltagerantallet er ændret - alle turneringsresultater er sat til 0"_cp);
+    // ESC in an added player's form stops the entry, not the recalculation:
+    // the schedule has already changed
+    const Spillerinterval nye = tilpasning.nye_spillere;
+    if (!nye.tomt()) Indtast_Spillere(nye.fra, nye.til);
     Beregn_Mulige_Point();
     Beregn_Alle();
 }

@@ -11,8 +11,10 @@ namespace {
 
 constexpr std::size_t Stoerste_Laengde = 74;
 
+bool Oplysning_Vises = false;
+
 // Message n is Meddelelser[n - 1].
-constexpr std::array<std::string_view, 28> Meddelelser{
+constexpr std::array<std::string_view, 30> Meddelelser{
     "Afbrudt - tryk på en vilkårlig tast"_cp,
     "Svar kan kun være J(a) eller N(ej)"_cp,
     "Kun værdierne A, M, E, og D kan anvendes"_cp,
@@ -41,6 +43,8 @@ constexpr std::array<std::string_view, 28> Meddelelser{
     "Klargør printer og tryk på vilkårlig tast"_cp,
     "For fortsættelse - tryk på en vilkårlig tast"_cp,
     "Kun monrad og alle mod alle - og samtidig enkeltresultater"_cp,
+    "Gruppenavn kan kun have bogstaverne A-Z, Æ, Ø, Å, tallene 0-9, - og _"_cp,
+    "Opnået points kan ikke være mindre end 0"_cp,
 };
 
 }  // namespace
@@ -58,4 +62,19 @@ void Vis_Meddelelse(std::uint8_t nummer)
     Skjul_Markoer();
     Vis_Besked(4, 24, farve.fg, farve.bg, tekst);
     Vis_Markoer();
+}
+
+void Vis_Oplysning(std::string_view tekst)
+{
+    const Farvepar farve = Farveopsaetning.Farve_Besked;
+    Skriv_Tekst(4, 24, farve.fg, farve.bg, tekst.substr(0, Stoerste_Laengde));
+    Oplysning_Vises = true;
+}
+
+void Fjern_Oplysning()
+{
+    if (!Oplysning_Vises) return;
+    const Farvepar farve = Farveopsaetning.Farve_Besked;
+    Tegn_Boks(3, 24, 78, 24, farve.fg, farve.bg, 0);
+    Oplysning_Vises = false;
 }

@@ -3,9 +3,17 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The text of a message in code page 865; an unknown number gives the
 // fallback text followed by the number.
 std::string Meddelelsestekst(std::uint8_t nummer);
 
 void Vis_Meddelelse(std::uint8_t nummer);
+
+// A notice at column 4 of row 24 that waits for no key (code page 865): it
+// tells what was just done and stays until Fjern_Oplysning or until the
+// message line is cleared.
+void Vis_Oplysning(std::string_view tekst);
+// Takes a notice still shown away; nothing when none is shown.
+void Fjern_Oplysning();

@@ -28,7 +28,8 @@ bool Slut_Behandling()
         // the file holds what the last save wrote
         return true;
     case 3:
-        if (Gruppe.Fil_Aaben) Slet_Gruppe();
+        // also a group saved in this visit: the director asked for it gone
+        if (Har_Gruppefil()) Slet_Gruppe();
         return true;
     default:
         return false;

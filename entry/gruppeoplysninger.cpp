@@ -104,6 +104,8 @@ void Kontrol_Navne(int& felt, int& visning)
         case Navneudfald::Uden_Filnavn:
             visning = Visning_Ingen;
             return;
+        case Navneudfald::Ugyldigt_Navn:
+            return Afvis(29, felt, visning);
         case Navneudfald::Nyt_Navn:
             felt = 2;
             visning = Visning_Felt;

@@ -2,12 +2,14 @@
 
 #include "entry/formularhjaelp.h"
 #include "group/gruppe.h"
+#include "group/gruppeaendring.h"
 #include "tui/formular.h"
 
 namespace {
 
-inline constexpr int Udgaar = 98;
-inline constexpr int Oversidder = 99;
+// The opponent each round held when it was last left, so that a corrected
+// number knows whose reverse entry it takes back.
+Rundefelt<Heltal> Forrige_Modstandere{};
 
 // Input goes on to the next round and ends after the group's last round.
 int Naeste_Runde_Eller_Slut(int runde)
@@ -17,18 +19,19 @@ int Naeste_Runde_Eller_Slut(int runde)
 
 }  // namespace
 
+void Begynd_Modstandere() { Forrige_Modstandere = Gruppe.Aktuel_Spiller.Modstander; }
+
 void Kontrol_Modstandere(int& felt, int& visning)
 {
     const int k = felt;
     Spiller& s = Gruppe.Aktuel_Spiller;
     const int m = s.Modstander[k];
-    if (m == 0) s.Resultat[k] = " ";
-    else if (m == Udgaar) s.Resultat[k] = "-";
-    else if (m == Oversidder) s.Resultat[k] = "+";
-    else if (m < 1 || m > Gruppe.Antal_Spillere) return Afvis(17, felt, visning);
+    const bool saerligt = m == 0 || m == Udgaar || m == Oversidder;
+    if (!saerligt && (m < 1 || m > Gruppe.Antal_Spillere)) return Afvis(17, felt, visning);
     // a player cannot meet himself; the number would make him his own opponent
-    else if (m == Gruppe.Spillernummer) return Afvis(24, felt, visning);
-    else Gruppe.Spillertabel[m].Modstander[k] = Gruppe.Spillernummer;
+    if (m == Gruppe.Spillernummer) return Afvis(24, felt, visning);
+    Ret_Modstander(s, Gruppe.Spillernummer, k, Forrige_Modstandere[k], m);
+    Forrige_Modstandere[k] = static_cast<std::int16_t>(m);
     visning = Naeste_Runde_Eller_Slut(k);
 }
 

@@ -16,9 +16,6 @@ Menu Resultatmenu;
 
 namespace {
 
-inline constexpr int Udgaar = 98;
-inline constexpr int Oversidder = 99;
-
 void Fjern_Tidligere_Modstander(int spiller, int k, Gruppe_Type& g)
 {
     const int o = g.Spillertabel[spiller].Modstander[k];

@@ -7,6 +7,7 @@
 #include "app/ramme.h"
 #include "entry/formularer.h"
 #include "entry/formularhjaelp.h"
+#include "entry/modstandere.h"
 #include "group/gruppe.h"
 #include "tui/formular.h"
 #include "tui/skaerm.h"
@@ -81,8 +82,15 @@ void Kontroller_Turneringsresultat(int& felt, int& visning)
     const double point = Gruppe.Aktuel_Spiller.Turn_Resultat;
     const long tiendedele = std::lround(point * 10.0);
     if (point > Gruppe.Antal_Partier) return Afvis(20, felt, visning);
+    if (point < 0) return Afvis(30, felt, visning);
     if (std::labs(tiendedele) % 10 != 0 && std::labs(tiendedele) % 10 != 5) return Afvis(21, felt, visning);
     visning = Visning_Afslut;
+}
+
+bool Koer_Modstandere()
+{
+    Begynd_Modstandere();
+    return Koer_Tabel(Tabel_Modstandere);
 }
 
 }  // namespace
@@ -95,7 +103,7 @@ bool Inddater_Spiller(int& nummer)
     const bool gennemfoert = Koer_Tabel(Tabel_Spiller, valgt ? 2 : 1);
     if (!valgt) nummer = Gruppe.Spillernummer;
     const std::string_view type = Gruppe.Turneringstype.tekst();
-    const bool alle_trin = gennemfoert && (type != "M" || Gruppe.Resultattype != "T" || Koer_Tabel(Tabel_Modstandere)) &&
+    const bool alle_trin = gennemfoert && (type != "M" || Gruppe.Resultattype != "T" || Koer_Modstandere()) &&
                            (type != "E" || Koer_Tabel(Tabel_Modstanderratings));
     if (alle_trin) Gruppe.Spillertabel[nummer] = Gruppe.Aktuel_Spiller;
     Ryd_Felter();

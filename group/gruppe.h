@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "group/kort_streng.h"
 #include "group/real48.h"
@@ -40,6 +41,8 @@ struct Gruppe_Type {
     Kort_Streng<8> Gruppenavn{};
     Kort_Streng<12> Filnavn{};
     Kort_Streng<40> Turneringsnavn{};
+    // the group file's name on the disk, byte for byte (Gruppefilens_Navn)
+    std::string Gruppefil;
     bool Fil_Aaben = false;
     // players
     Spillertabel_Type Spillertabel;

@@ -1,5 +1,6 @@
 #include "group/gruppeaendring.h"
 
+#include "group/gruppefil.h"
 #include "group/rundetabel.h"
 
 namespace {
@@ -25,6 +26,15 @@ void Fjern_Parringer_Over(int n, Gruppe_Type& g)
         for (int k = 1; k <= g.Antal_Runder; ++k)
             if (g.Spillertabel[i].Modstander[k] > n) Ryd_Runde(g.Spillertabel[i], k);
 }
+
+bool Har_Point(int n, const Gruppe_Type& g)
+{
+    for (int i = 1; i <= n; ++i)
+        if (g.Spillertabel[i].Turn_Resultat.Vaerdi() != 0.0) return true;
+    return false;
+}
+
+bool Er_Spiller(int nummer, const Gruppe_Type& g) { return nummer >= 1 && nummer <= g.Antal_Spillere; }
 
 void Nulstil_Resultater(int n, bool ogsaa_runder, Gruppe_Type& g)
 {
@@ -55,21 +65,26 @@ void Forbered_Ny_Gruppe(Gruppe_Type& g)
         g.Antal_Runder = g.Antal_Partier;
         Ryd_Spillere(1, n, g);
     }
+    Opdater_Partiantal_I_Posterne(g);
 }
 
-Spillerinterval Tilpas_Spillertabel(int m, int q, std::string_view t, Gruppe_Type& g)
+Tilpasning Tilpas_Spillertabel(int m, int q, std::string_view t, Gruppe_Type& g)
 {
     const std::string_view type = g.Turneringstype.tekst();
     const int n = g.Antal_Spillere;
     const bool ny_resultattype = g.Resultattype.tekst() != t;
+    Tilpasning tilpasning{{m + 1, n}, false};
     if (type == "E") {
         Saet_Enkeltspillers_Modstandere(g);
-        return g.Antal_Partier > q ? Spillerinterval{1, 1} : Spillerinterval{};
-    }
-    if (type == "A" || type == "D") {
+        tilpasning.nye_spillere = g.Antal_Partier > q ? Spillerinterval{1, 1} : Spillerinterval{};
+    } else if (type == "A" || type == "D") {
         if (n != m) {
             if (n > m) Ryd_Spillere(m + 1, n, g);
             Byg_Rundetabel(g);
+            if (g.Resultattype == "T" && !ny_resultattype && Har_Point(n, g)) {
+                Nulstil_Resultater(n, false, g);
+                tilpasning.point_ryddet = true;
+            }
         }
         if (ny_resultattype) {
             Nulstil_Resultater(n, false, g);
@@ -81,5 +96,17 @@ Spillerinterval Tilpas_Spillertabel(int m, int q, std::string_view t, Gruppe_Typ
         if (n < m) Fjern_Parringer_Over(n, g);
         if (ny_resultattype) Nulstil_Resultater(n, true, g);
     }
-    return {m + 1, n};
+    Opdater_Partiantal_I_Posterne(g);
+    return tilpasning;
+}
+
+void Ret_Modstander(Spiller& s, int nummer, int k, int gammel, int ny, Gruppe_Type& g)
+{
+    if (ny == 0) s.Resultat[k] = " ";
+    else if (ny == Udgaar) s.Resultat[k] = "-";
+    else if (ny == Oversidder) s.Resultat[k] = "+";
+    else if (gammel == Udgaar || gammel == Oversidder) s.Resultat[k] = " ";
+    if (gammel != ny && Er_Spiller(gammel, g) && g.Spillertabel[gammel].Modstander[k] == nummer)
+        Ryd_Runde(g.Spillertabel[gammel], k);
+    if (Er_Spiller(ny, g)) g.Spillertabel[ny].Modstander[k] = static_cast<std::int16_t>(nummer);
 }

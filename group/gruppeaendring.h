@@ -18,6 +18,23 @@ struct Spillerinterval {
     bool tomt() const { return fra > til; }
 };
 
+// What a change of settings did: the players to enter, and whether the
+// tournament points entered were cleared because the players changed.
+struct Tilpasning {
+    Spillerinterval nye_spillere;
+    bool point_ryddet = false;
+};
+
 // Adjusts the player table after the settings changed from m players, q
-// games and result type t to those the group holds now.
-Spillerinterval Tilpas_Spillertabel(int m, int q, std::string_view t, Gruppe_Type& g = Gruppe);
+// games and result type t to those the group holds now. An all-vs-all
+// group registered by total points loses its totals when its number of
+// players changes: they were counted against the old opponents.
+Tilpasning Tilpas_Spillertabel(int m, int q, std::string_view t, Gruppe_Type& g = Gruppe);
+
+// Stores opponent number `ny` in round k of player `nummer` (the record s,
+// edited apart from the table), where `gammel` was stored before: the
+// special numbers set their result (" " for 0, "-" for 98, "+" for 99); a
+// player number after 98 or 99 takes the "-" or "+" away again, as the game
+// is then played; the old opponent's reverse entry that names this player
+// is cleared and the new opponent's names him.
+void Ret_Modstander(Spiller& s, int nummer, int k, int gammel, int ny, Gruppe_Type& g = Gruppe);

@@ -1,5 +1,7 @@
 #include "group/gruppefil.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -8,6 +10,8 @@
 
 #include "group/fil.h"
 #include "group/koerselsfejl.h"
+#include "group/navngivning.h"
+#include "tui/tegnsaet.h"
 
 namespace {
 
@@ -91,12 +95,45 @@ Indlaesning Indlaes_Poster(std::vector<Spiller>& poster, Gruppe_Type& g)
     return Indlaesning::Indlaest;
 }
 
+int Spillerposter(const Gruppe_Type& g)
+{
+    return g.Turneringstype == "E" ? Poster_Til_Enkeltspiller : std::clamp<int>(g.Antal_Spillere, 0, Spillertabel_Stoerrelse);
+}
+
 }  // namespace
+
+void Opdater_Partiantal_I_Posterne(Gruppe_Type& g)
+{
+    for (int i = 1; i <= Spillerposter(g); ++i) g.Spillertabel[i].Antal_Partier = g.Antal_Partier;
+}
+
+std::vector<std::uint8_t> Indtastet_Indhold(const Gruppe_Type& g)
+{
+    std::vector<std::uint8_t> indhold;
+    const auto tilfoej = [&indhold](const void* data, std::size_t antal) {
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        indhold.insert(indhold.end(), bytes, bytes + antal);
+    };
+    for (const std::string_view tekst : {g.Turneringstype.tekst(), g.Resultattype.tekst(), g.Korrektion.tekst(),
+                                         g.Turneringsnavn.tekst()}) {
+        indhold.push_back(static_cast<std::uint8_t>(tekst.size()));
+        tilfoej(tekst.data(), tekst.size());
+    }
+    tilfoej(&g.Antal_Spillere, sizeof g.Antal_Spillere);
+    tilfoej(&g.Antal_Partier, sizeof g.Antal_Partier);
+    tilfoej(&g.Antal_Runder, sizeof g.Antal_Runder);
+    constexpr std::size_t fra = offsetof(Spiller, Navn), til = offsetof(Spiller, Ratet_Resultat);
+    for (int i = 1; i <= Spillerposter(g); ++i)
+        tilfoej(reinterpret_cast<const std::uint8_t*>(&g.Spillertabel[i]) + fra, til - fra);
+    return indhold;
+}
+
+bool Har_Gruppefil(const Gruppe_Type& g) { return g.Fil_Aaben || (!g.Filnavn.tom() && Findes(Gruppefilens_Navn(g))); }
 
 void Gem_Gruppe(Gruppe_Type& g)
 {
-    Erstatningsfil ny(g.Filnavn.tekst());
-    const int n = g.Turneringstype == "E" ? Poster_Til_Enkeltspiller : g.Antal_Spillere;
+    Erstatningsfil ny(Gruppefilens_Navn(g));
+    const int n = Spillerposter(g);
     for (int i = 1; i <= n; ++i) {
         Spiller& s = g.Spillertabel[i];
         s.Turneringstype = g.Turneringstype.tekst();
@@ -115,7 +152,7 @@ void Gem_Gruppe(Gruppe_Type& g)
 Indlaesning Indlaes_Gruppe(Gruppe_Type& g)
 {
     Fil fil;
-    fil.Aabn(g.Filnavn.tekst());
+    fil.Aabn(Gruppefilens_Navn(g));
     const long long laengde = fil.Laengde();
     // the incomplete last record would be read short: decided before anything is read
     if (laengde % static_cast<long long>(Spillerstoerrelse) != 0) Koerselsfejl(Ufuldstaendig_Post_Laest);
@@ -142,6 +179,7 @@ Indlaesning Indlaes_Gruppe_Fra_Bytes(std::span<const std::uint8_t> indhold, Grup
 
 void Slet_Gruppe(Gruppe_Type& g)
 {
-    Slet_Fil(g.Filnavn.tekst());
-    for (const char* endelse : Rapportendelser) Slet_Fil_Hvis_Den_Findes(std::string(g.Gruppenavn.tekst()) + endelse);
+    Slet_Fil(Gruppefilens_Navn(g));
+    for (const char* endelse : Rapportendelser)
+        Slet_Fil_Hvis_Den_Findes(tegnsaet::Filnavn_Paa_Disken(std::string(g.Gruppenavn.tekst()) + endelse));
 }

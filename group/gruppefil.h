@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "group/gruppe.h"
 
@@ -29,6 +30,21 @@ enum class Indlaesning {
     Ufuldstaendig_Post,         // bytes only: a file ends the program with run-time error 100
 };
 
+// Records 1..N (as the file holds them) get the group's Antal_Partier in
+// their copy at once, not only when the group is written: the lists print
+// that copy after the points.
+void Opdater_Partiantal_I_Posterne(Gruppe_Type& g = Gruppe);
+
+// What the director entered into the group, as its file keeps it: the
+// settings, the tournament name and the entered fields of records 1..N
+// (names to colours; no setting copy and no computed field). Equal contents
+// mean that nothing was entered in between.
+std::vector<std::uint8_t> Indtastet_Indhold(const Gruppe_Type& g = Gruppe);
+
+// Whether the group has a file under `Filnavn`: loaded from it, or saved
+// to it in this visit.
+bool Har_Gruppefil(const Gruppe_Type& g = Gruppe);
+
 // Writes the whole group to `Filnavn`, Aktuel_Spiller as write buffer. The
 // old file is replaced only once the new one is complete on the disk; a
 // failure ends the program with the run-time error and leaves the old file.
@@ -47,5 +63,5 @@ Indlaesning Indlaes_Gruppe_Fra_Bytes(std::span<const std::uint8_t> indhold, Grup
 
 // Erases the group file and, of the report files `Gruppenavn` + ".RAT",
 // ".TAB" and ".RND", those that exist. Only a group loaded from its file
-// (`Fil_Aaben`) has files to erase; the end menu asks that first.
+// with a file (Har_Gruppefil) has files to erase; the end menu asks that first.
 void Slet_Gruppe(Gruppe_Type& g = Gruppe);

@@ -1,29 +1,80 @@
 #include "group/navngivning.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "group/fil.h"
 #include "tui/tegnsaet.h"
 
+namespace {
+
+constexpr char Store_Danske_Bogstaver[] = {'\x92', '\x9D', '\x8F'};  // Æ Ø Å
+
+bool Tegn_I_Filnavn(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+           std::find(std::begin(Store_Danske_Bogstaver), std::end(Store_Danske_Bogstaver), c) !=
+               std::end(Store_Danske_Bogstaver);
+}
+
+bool Samme_Navn(std::string_view disknavn, std::string_view filnavn)
+{
+    return Store_Bogstaver_I_Navn(tegnsaet::Filnavn_Fra_Disken(disknavn)) == Store_Bogstaver_I_Navn(filnavn);
+}
+
+}  // namespace
+
+std::string Store_Bogstaver_I_Navn(std::string_view navn)
+{
+    std::string stort(navn);
+    for (char& c : stort) c = tegnsaet::Stort_Bogstav(c);
+    return stort;
+}
+
 bool Sikkert_Gruppenavn(std::string_view navn)
 {
-    return !navn.empty() && std::all_of(navn.begin(), navn.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
-    });
+    const std::string stort = Store_Bogstaver_I_Navn(navn);
+    return !stort.empty() && std::all_of(stort.begin(), stort.end(), Tegn_I_Filnavn);
 }
 
 Navneudfald Navngiv_Gruppenavn(Gruppe_Type& g)
 {
     // a name typed again after a free one must not keep that file name
     g.Filnavn.toem();
-    std::string navn(g.Gruppenavn.tekst());
-    if (navn.empty() || navn.front() == ' ') return Navneudfald::Uden_Filnavn;
-    for (char& c : navn) c = tegnsaet::Stort_Bogstav(c);
-    if (!Sikkert_Gruppenavn(navn)) return Navneudfald::Uden_Filnavn;
+    g.Gruppefil.clear();
+    const std::string_view typet = g.Gruppenavn.tekst();
+    if (typet.empty() || typet.front() == ' ') return Navneudfald::Uden_Filnavn;
+    if (!Sikkert_Gruppenavn(typet)) return Navneudfald::Ugyldigt_Navn;
+    const std::string navn = Store_Bogstaver_I_Navn(typet);
     g.Gruppenavn = navn;
     g.Filnavn = navn + ".TUR";
-    if (!Findes(g.Filnavn.tekst())) return Navneudfald::Nyt_Navn;
+    const auto fundet = Find_Fil_Uden_Hensyn_Til_Store_Bogstaver(g.Filnavn.tekst());
+    if (!fundet || !Findes(*fundet)) {
+        g.Gruppefil = tegnsaet::Filnavn_Paa_Disken(g.Filnavn.tekst());
+        return Navneudfald::Nyt_Navn;
+    }
     g.Gruppenavn.toem();
     g.Filnavn.toem();
     return Navneudfald::Findes;
+}
+
+std::optional<std::string> Find_Fil_Uden_Hensyn_Til_Store_Bogstaver(std::string_view filnavn)
+{
+    const std::string eget = tegnsaet::Filnavn_Paa_Disken(filnavn);
+    std::error_code fejl;
+    if (std::filesystem::exists(eget, fejl)) return eget;
+    // an unreadable directory has no other names to offer
+    for (const auto& post : std::filesystem::directory_iterator(".", fejl)) {
+        const std::string navn = post.path().filename().string();
+        if (Samme_Navn(navn, filnavn)) return navn;
+    }
+    return std::nullopt;
+}
+
+std::string Gruppefilens_Navn(const Gruppe_Type& g)
+{
+    // a name bound for another group than the one now named counts for nothing
+    if (!g.Gruppefil.empty() && Samme_Navn(g.Gruppefil, g.Filnavn.tekst())) return g.Gruppefil;
+    return tegnsaet::Filnavn_Paa_Disken(g.Filnavn.tekst());
 }

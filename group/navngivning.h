@@ -1,21 +1,36 @@
 // Group names and the file names formed from them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "group/gruppe.h"
 
-// A name that may become a file name: only letters A-Z (a-z in the name of a
-// file found in the directory), digits, "-" and "_". Any other name is kept
-// and shown but never touches a file.
+// A name that may become a file name: after upper-casing only the letters
+// A-Z, Æ, Ø and Å, the digits, "-" and "_" (so a name read from the
+// directory may hold their lower case). Any other name never touches a file.
 bool Sikkert_Gruppenavn(std::string_view navn);
 
+// The name upper-cased by the code page's own rule (høst-ø becomes HØST-Ø).
+std::string Store_Bogstaver_I_Navn(std::string_view navn);
+
 enum class Navneudfald {
-    Uden_Filnavn,  // empty, begins with a blank, or not a safe name: kept as typed
-    Nyt_Navn,      // upper-cased, Filnavn formed, no group file of that name
-    Findes,        // a group file of that name exists: both names emptied
+    Uden_Filnavn,   // empty or begins with a blank: kept as typed, never saved
+    Ugyldigt_Navn,  // holds a character no file name may hold: refused, kept as typed
+    Nyt_Navn,       // upper-cased, Filnavn formed, no group file of that name
+    Findes,         // a group file of that name exists: both names emptied
 };
 
 // The check of a typed group name.
 Navneudfald Navngiv_Gruppenavn(Gruppe_Type& g = Gruppe);
+
+// The name on the disk of the file in the current directory that carries
+// the code page 865 name `filnavn` in any letter case, as the case-blind
+// disks the group files come from compared names: the name's own UTF-8 form
+// first, then any other file whose name reads the same upper-cased.
+std::optional<std::string> Find_Fil_Uden_Hensyn_Til_Store_Bogstaver(std::string_view filnavn);
+
+// The name on the disk of the group's file: the file the group was loaded
+// from, or the UTF-8 form of `Filnavn`.
+std::string Gruppefilens_Navn(const Gruppe_Type& g = Gruppe);

@@ -10,6 +10,10 @@
 
 inline constexpr int Max_Runder = 22;  // per-round arrays hold rounds 1..22
 
+// The opponent numbers that name no player.
+inline constexpr int Udgaar = 98;      // the player withdrew
+inline constexpr int Oversidder = 99;  // the player had a bye
+
 // A per-round array numbered from 1, as the rounds are.
 template <typename T>
 struct Rundefelt {

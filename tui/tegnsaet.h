@@ -119,6 +119,15 @@ std::string Utf8_Til_Cp865(std::string_view utf8);
 // Code page 865 to UTF-8.
 std::string Cp865_Til_Utf8(std::string_view cp865);
 
+// File names. A name is code page 865 in memory; on the disk it is its
+// UTF-8 form, as every other program of the system shows it.
+std::string Filnavn_Paa_Disken(std::string_view cp865);
+// The code page 865 name of a name found on the disk: its UTF-8 read back,
+// or, for a name that is no valid UTF-8 (a file copied from an old disk
+// that wrote code page 865), its bytes as they are. A character the code
+// page lacks becomes '?'.
+std::string Filnavn_Fra_Disken(std::string_view disknavn);
+
 template <std::size_t N>
 struct Utf8_Kilde {
     char tegn[N];

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "tui/tegnsaet.h"
+
 namespace {
 
 constexpr int Navnebredde = 12;  // a name and its extension
@@ -42,7 +44,8 @@ void Tegn_Navne(const Liste& liste, const Filvalg& valg, int bredde)
 {
     for (int i = 0; i < liste.linjer; ++i) {
         const int n = liste.foerste + i;
-        std::string tekst = n < liste.Antal() ? liste.navne[static_cast<std::size_t>(n)] : std::string();
+        std::string tekst =
+            n < liste.Antal() ? tegnsaet::Filnavn_Fra_Disken(liste.navne[static_cast<std::size_t>(n)]) : std::string();
         tekst.resize(static_cast<std::size_t>(bredde), ' ');
         const Farvepar f = n == liste.valgt && n < liste.Antal() ? valg.Valgt : valg.Navne;
         Skriv_Tekst(valg.X + 1, valg.Y + 1 + i, f.fg, f.bg, tekst);
@@ -64,7 +67,8 @@ std::vector<std::string> Filer_Der_Passer(const std::string& mappe, std::string_
     }
     // by name as the director reads it: letter case does not count
     std::sort(navne.begin(), navne.end(), [](const std::string& a, const std::string& b) {
-        const std::string sa = Store_Bogstaver(a), sb = Store_Bogstaver(b);
+        const std::string sa = Store_Bogstaver(tegnsaet::Filnavn_Fra_Disken(a));
+        const std::string sb = Store_Bogstaver(tegnsaet::Filnavn_Fra_Disken(b));
         return sa != sb ? sa < sb : a < b;
     });
     return navne;
@@ -74,7 +78,7 @@ std::string Vaelg_Fil(std::string_view moenster, const Filvalg& valg)
 {
     Liste liste{Filer_Der_Passer(".", moenster), 0, 0, std::max(valg.Linjer, 1)};
     std::size_t laengst = Navnebredde;
-    for (const auto& navn : liste.navne) laengst = std::max(laengst, navn.size());
+    for (const auto& navn : liste.navne) laengst = std::max(laengst, tegnsaet::Filnavn_Fra_Disken(navn).size());
     const int bredde = std::min(static_cast<int>(laengst), 80 - valg.X - 1);
     const Vindue_Vagt vindue(valg.X, valg.Y, valg.X + bredde + 1, valg.Y + liste.linjer + 1, valg.Ramme.fg,
                              valg.Ramme.bg, valg.Rammestil);

@@ -22,11 +22,13 @@ struct Filvalg {
 };
 
 // The names of the files in `mappe` that match the pattern ('*' and '?', in
-// any letter case), sorted by name without regard to letter case.
+// any letter case), byte for byte as the disk holds them, sorted by the
+// names the director reads (tegnsaet::Filnavn_Fra_Disken) without regard to
+// letter case.
 std::vector<std::string> Filer_Der_Passer(const std::string& mappe, std::string_view moenster);
 
-// Shows the files of the current directory that match the pattern; arrows,
-// PgUp/PgDn, Home/End move, Enter chooses, ESC leaves. Returns the bare name
-// chosen, or an empty text when the list was left without a choice (also
+// Shows the files of the current directory that match the pattern, each by
+// its code page 865 name; arrows, PgUp/PgDn, Home/End move, Enter chooses,
+// ESC leaves. Returns the bare name chosen as the disk holds it, or an empty text when the list was left without a choice (also
 // when no file matches).
 std::string Vaelg_Fil(std::string_view moenster, const Filvalg& valg = {});

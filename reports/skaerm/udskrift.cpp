@@ -75,7 +75,7 @@ void Aabn_Udskrift()
     Ryd_Felter();
     if (Udskriftsvalg == Til_Disk) {
         const std::string navn = Rapportfilnavn(Filendelse);
-        Rapportfil.Opret(navn);
+        Rapportfil.Opret(tegnsaet::Filnavn_Paa_Disken(navn));
         Vis_Diskbesked(navn);
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "group/rundetabel.h"
 
 namespace {
@@ -36,7 +38,7 @@ TEST(Tilpas_Spillertabel, MoreAllVsAllPlayersRebuildTheScheduleAndAskForTheNewOn
     g.Spillertabel[1].Resultat[1] = "1";
     g.Spillertabel[7].Rating = 2100;  // stale record beyond the group
     g.Antal_Spillere = 8;
-    const Spillerinterval nye = Tilpas_Spillertabel(6, 5, "E", g);
+    const Spillerinterval nye = Tilpas_Spillertabel(6, 5, "E", g).nye_spillere;
     EXPECT_EQ(7, nye.fra);
     EXPECT_EQ(8, nye.til);
     EXPECT_EQ(0, g.Spillertabel[7].Rating);
@@ -50,7 +52,7 @@ TEST(Tilpas_Spillertabel, NewResultTypeClearsPointsAndResults)
     g.Spillertabel[2].Turn_Resultat = 2.5;
     g.Spillertabel[2].Resultat[3] = "1";
     g.Resultattype = "T";
-    EXPECT_TRUE(Tilpas_Spillertabel(4, 3, "E", g).tomt());
+    EXPECT_TRUE(Tilpas_Spillertabel(4, 3, "E", g).nye_spillere.tomt());
     EXPECT_EQ(0.0, g.Spillertabel[2].Turn_Resultat.Vaerdi());
     EXPECT_EQ(" ", g.Spillertabel[2].Resultat[3].tekst());
 }
@@ -66,7 +68,7 @@ TEST(Tilpas_Spillertabel, FewerMonradPlayersLoseTheirPairingsByesAndWithdrawals)
     s.Modstander[4] = 10;
     s.Resultat[4] = "1";
     g.Antal_Spillere = 10;
-    EXPECT_TRUE(Tilpas_Spillertabel(12, 5, "T", g).tomt());
+    EXPECT_TRUE(Tilpas_Spillertabel(12, 5, "T", g).nye_spillere.tomt());
     EXPECT_EQ(0, s.Modstander[1]);
     EXPECT_EQ(0, s.Modstander[2]);
     EXPECT_EQ(" ", s.Resultat[2].tekst());
@@ -95,14 +97,123 @@ TEST(Tilpas_Spillertabel, MoreSinglePlayerRoundsMeetNewRecordsAndAskForTheirRati
 {
     Gruppe_Type g = Ny_Gruppe("E", 1, "T", 5);
     g.Antal_Partier = 7;
-    const Spillerinterval nye = Tilpas_Spillertabel(1, 5, "T", g);
+    const Spillerinterval nye = Tilpas_Spillertabel(1, 5, "T", g).nye_spillere;
     EXPECT_EQ(1, nye.fra);
     EXPECT_EQ(1, nye.til);
     EXPECT_EQ(7, g.Antal_Runder);
     EXPECT_EQ(7, g.Spillertabel[1].Modstander[6]);
     EXPECT_EQ(8, g.Spillertabel[1].Modstander[7]);
     g.Antal_Partier = 6;
-    EXPECT_TRUE(Tilpas_Spillertabel(1, 7, "T", g).tomt());
+    EXPECT_TRUE(Tilpas_Spillertabel(1, 7, "T", g).nye_spillere.tomt());
+}
+
+// The totals of an all-vs-all group were counted against the old players.
+TEST(Tilpas_Spillertabel, AnAllVsAllGroupWithTotalsLosesThemWhenItsPlayersChange)
+{
+    struct Tilfaelde {
+        const char* type;
+        int foer, efter;
+        const char* foer_resultattype;
+        bool ryddet;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {"A", 6, 4, "T", true},   // shrunk
+        {"D", 4, 6, "T", true},   // grown
+        {"A", 5, 5, "T", false},  // same players: the totals stand
+        {"A", 6, 4, "E", false},  // a new result type clears them without a word, as before
+    };
+    for (const auto& t : tilfaelde) {
+        Gruppe_Type g = Ny_Gruppe(t.type, t.foer, t.foer_resultattype);
+        g.Resultattype = "T";
+        for (int i = 1; i <= t.foer; ++i) g.Spillertabel[i].Turn_Resultat = 3.5;
+        g.Antal_Spillere = static_cast<std::int16_t>(t.efter);
+        const Tilpasning tilpasning = Tilpas_Spillertabel(t.foer, 0, t.foer_resultattype, g);
+        EXPECT_EQ(t.ryddet, tilpasning.point_ryddet) << t.type << t.foer << t.efter;
+        const double ventet = t.ryddet || t.foer_resultattype != std::string("T") ? 0.0 : 3.5;
+        EXPECT_EQ(ventet, g.Spillertabel[1].Turn_Resultat.Vaerdi()) << t.type << t.foer << t.efter;
+    }
+}
+
+TEST(Tilpas_Spillertabel, TotalsThatAreAllZeroAreNotReportedAsCleared)
+{
+    Gruppe_Type g = Ny_Gruppe("A", 6, "T");
+    g.Antal_Spillere = 4;
+    EXPECT_FALSE(Tilpas_Spillertabel(6, 0, "T", g).point_ryddet);
+}
+
+// The lists print each record's copy of the games after the points.
+TEST(Tilpas_Spillertabel, EveryRecordOfTheGroupCarriesTheNumberOfGamesAtOnce)
+{
+    Gruppe_Type g = Ny_Gruppe("M", 6, "T", 5);
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(5, g.Spillertabel[i].Antal_Partier) << i;
+    g.Antal_Partier = 7;
+    g.Antal_Spillere = 8;
+    Tilpas_Spillertabel(6, 5, "T", g);
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(7, g.Spillertabel[i].Antal_Partier) << i;
+    EXPECT_EQ(0, g.Spillertabel[9].Antal_Partier);
+
+    Gruppe_Type e = Ny_Gruppe("E", 1, "T", 4);
+    for (int i = 1; i <= 22; ++i) EXPECT_EQ(4, e.Spillertabel[i].Antal_Partier) << i;
+}
+
+// Player 1 of a Monrad group with total points, round 1, as the player form
+// stores it: each row the number stored before, the one typed now, and what
+// the round then holds in the player's own record and in the others'.
+TEST(Ret_Modstander, ACorrectedNumberTakesBackTheOldReverseEntryAndTheForfeitMark)
+{
+    struct Tilfaelde {
+        const char* hvad;
+        int gammel, ny;
+        const char* resultat_foer;
+        const char* resultat_efter;
+        int modstander_hos_gammel;  // round 1 of the old opponent's record, when one
+        int modstander_hos_ny;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {"a first opponent", 0, 4, " ", " ", 0, 1},
+        {"4 corrected to 2", 4, 2, " ", " ", 0, 1},
+        {"the same number again", 4, 4, " ", " ", 1, 1},
+        {"a bye becomes a game", 99, 3, "+", " ", 0, 1},
+        {"a withdrawal becomes a game", 98, 3, "-", " ", 0, 1},
+        {"a game becomes a bye", 4, 99, " ", "+", 0, 0},
+        {"a game becomes no game", 4, 0, "1", " ", 0, 0},
+    };
+    for (const auto& t : tilfaelde) {
+        Gruppe_Type g = Ny_Gruppe("M", 6, "T", 3);
+        if (t.gammel >= 1 && t.gammel <= 6) {
+            g.Spillertabel[t.gammel].Modstander[1] = 1;
+            g.Spillertabel[t.gammel].Resultat[1] = "0";
+            g.Spillertabel[t.gammel].Farve[1] = "S";
+        }
+        g.Spillertabel[5].Modstander[1] = 6;  // a pairing of others stays
+        Spiller s = g.Spillertabel[1];
+        s.Modstander[1] = static_cast<std::int16_t>(t.ny);
+        s.Resultat[1] = t.resultat_foer;
+        Ret_Modstander(s, 1, 1, t.gammel, t.ny, g);
+        EXPECT_EQ(t.resultat_efter, s.Resultat[1].tekst()) << t.hvad;
+        if (t.gammel >= 1 && t.gammel <= 6) {
+            EXPECT_EQ(t.modstander_hos_gammel, g.Spillertabel[t.gammel].Modstander[1]) << t.hvad;
+            if (t.modstander_hos_gammel == 0) {
+                EXPECT_EQ(" ", g.Spillertabel[t.gammel].Resultat[1].tekst()) << t.hvad;
+                EXPECT_EQ(" ", g.Spillertabel[t.gammel].Farve[1].tekst()) << t.hvad;
+            }
+        }
+        if (t.ny >= 1 && t.ny <= 6) {
+            EXPECT_EQ(t.modstander_hos_ny, g.Spillertabel[t.ny].Modstander[1]) << t.hvad;
+        }
+        EXPECT_EQ(6, g.Spillertabel[5].Modstander[1]) << t.hvad;
+    }
+}
+
+// An old opponent whose round names somebody else keeps it.
+TEST(Ret_Modstander, AnOldOpponentPairedElsewhereKeepsHisRound)
+{
+    Gruppe_Type g = Ny_Gruppe("M", 6, "T", 3);
+    g.Spillertabel[4].Modstander[1] = 3;
+    Spiller s = g.Spillertabel[1];
+    s.Modstander[1] = 2;
+    Ret_Modstander(s, 1, 1, 4, 2, g);
+    EXPECT_EQ(3, g.Spillertabel[4].Modstander[1]);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ std::string Aftryk(const Gruppe_Type& g)
            Bytes(g.Ikke_Ratede_Partier) + Bytes(g.Ratede_Points) + Bytes(g.Hoejeste_Score) + Bytes(g.Max_Rating) +
            Bytes(g.Min_Rating) + Bytes(g.Gruppenavn) + Bytes(g.Filnavn) + Bytes(g.Turneringsnavn) +
            Bytes(g.Fil_Aaben) + Bytes(g.Spillertabel.post) + Bytes(g.Aktuel_Spiller) + Bytes(g.Spillernummer) +
-           Bytes(g.Naeste_Spiller);
+           Bytes(g.Naeste_Spiller) + g.Gruppefil;
 }
 
 // A group whose records are full of distinct bytes, the bytes behind the end
@@ -367,6 +367,99 @@ TEST_F(Gruppefil_Test, DeletingErasesTheGroupFileAndTheReportFilesThatExist)
         EXPECT_EQ((std::set<std::string>{"ANDEN.RAT", "TEST.TXT", "TEST1.TUR"}), Filnavne());
     }
     EXPECT_EXIT(Slet_Gruppe(*g), ::testing::ExitedWithCode(2), "Runtime error 2");
+}
+
+// HØST-A in memory is HØST-A.TUR on the disk, its reports HØST-A.RAT and so on.
+TEST_F(Gruppefil_Test, ADanishNameIsItsUtf8FormOnTheDiskForTheGroupAndItsReports)
+{
+    auto g = Ny_Gruppe("A", 4, 3);
+    g->Gruppenavn = "H\x9DST-A";
+    g->Filnavn = "H\x9DST-A.TUR";
+    Gem_Gruppe(*g);
+    EXPECT_EQ(std::set<std::string>{"HØST-A.TUR"}, Filnavne());
+    const std::string gemt = Indhold("HØST-A.TUR");
+
+    auto hentet = std::make_unique<Gruppe_Type>();
+    hentet->Gruppenavn = "H\x9DST-A";
+    hentet->Filnavn = "H\x9DST-A.TUR";
+    ASSERT_EQ(Indlaesning::Indlaest, Indlaes_Gruppe(*hentet));
+    Gem_Gruppe(*hentet);
+    EXPECT_TRUE(gemt == Indhold("HØST-A.TUR")) << "the group did not come back byte for byte";
+
+    Skriv_Indhold("HØST-A.RAT", "rapport");
+    Skriv_Indhold("HØST-A.RND", "rapport");
+    Slet_Gruppe(*hentet);
+    EXPECT_TRUE(Filnavne().empty());
+}
+
+// A file copied from an old disk carries its name in code page 865 bytes, or
+// in lower case: the group loaded from it is written back into it.
+TEST_F(Gruppefil_Test, AGroupLoadedFromAFileKeepsThatFilesOwnName)
+{
+    for (const std::string& disknavn : {std::string("H\x9DST.TUR"), std::string("lille.tur")}) {
+        auto g = Ny_Gruppe("M", 5, 3);
+        Gem_Gruppe(*g);
+        fs::rename("TEST.TUR", disknavn);
+        const std::string gemt = Indhold(disknavn);
+
+        auto hentet = std::make_unique<Gruppe_Type>();
+        hentet->Filnavn = disknavn == "lille.tur" ? "LILLE.TUR" : disknavn;
+        hentet->Gruppefil = disknavn;
+        ASSERT_EQ(Indlaesning::Indlaest, Indlaes_Gruppe(*hentet)) << disknavn;
+        EXPECT_TRUE(Har_Gruppefil(*hentet));
+        Gem_Gruppe(*hentet);
+        EXPECT_EQ(std::set<std::string>{disknavn}, Filnavne());
+        EXPECT_TRUE(gemt == Indhold(disknavn)) << disknavn;
+        Slet_Gruppe(*hentet);
+        EXPECT_TRUE(Filnavne().empty()) << disknavn;
+    }
+}
+
+TEST_F(Gruppefil_Test, AGroupHasAFileOnceLoadedOrSaved)
+{
+    auto g = Ny_Gruppe("A", 4, 3);
+    EXPECT_FALSE(Har_Gruppefil(*g));
+    Gem_Gruppe(*g);
+    EXPECT_TRUE(Har_Gruppefil(*g));
+    g->Filnavn.toem();
+    EXPECT_FALSE(Har_Gruppefil(*g));
+    g->Fil_Aaben = true;
+    EXPECT_TRUE(Har_Gruppefil(*g));
+}
+
+// Whether the director entered anything since the file was written: every
+// entered field counts, the computed fields and the setting copies do not.
+TEST(Indtastet_Indhold, ChangesWithWhatIsEnteredOnly)
+{
+    const auto grundlag = Ny_Gruppe("M", 6, 5);
+    const std::vector<std::uint8_t> foer = Indtastet_Indhold(*grundlag);
+    struct Tilfaelde {
+        const char* hvad;
+        std::function<void(Gruppe_Type&)> aendring;
+        bool taeller;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {"a name", [](Gruppe_Type& g) { g.Spillertabel[2].Navn = "Ny"; }, true},
+        {"a rating", [](Gruppe_Type& g) { g.Spillertabel[6].Rating = 2001; }, true},
+        {"points", [](Gruppe_Type& g) { g.Spillertabel[1].Turn_Resultat = 4.5; }, true},
+        {"an opponent", [](Gruppe_Type& g) { g.Spillertabel[3].Modstander[5] = 4; }, true},
+        {"a result", [](Gruppe_Type& g) { g.Spillertabel[4].Resultat[1] = "\xAB"; }, true},
+        {"a colour", [](Gruppe_Type& g) { g.Spillertabel[4].Farve[2] = "H"; }, true},
+        {"the players", [](Gruppe_Type& g) { g.Antal_Spillere = 5; }, true},
+        {"the games", [](Gruppe_Type& g) { g.Antal_Partier = 7; }, true},
+        {"the correction", [](Gruppe_Type& g) { g.Korrektion = "N"; }, true},
+        {"the tournament name", [](Gruppe_Type& g) { g.Turneringsnavn = "Andet"; }, true},
+        {"a computed rating", [](Gruppe_Type& g) { g.Spillertabel[1].Ny_Rating = 1; }, false},
+        {"a place", [](Gruppe_Type& g) { g.Spillertabel[2].Placering_Fra = 9; }, false},
+        {"a setting copy", [](Gruppe_Type& g) { g.Spillertabel[3].Antal_Partier = 9; }, false},
+        {"a record beyond the group", [](Gruppe_Type& g) { g.Spillertabel[7].Rating = 1000; }, false},
+        {"the totals", [](Gruppe_Type& g) { g.Mulige_Point = 3; }, false},
+    };
+    for (const auto& t : tilfaelde) {
+        auto g = std::make_unique<Gruppe_Type>(*grundlag);
+        t.aendring(*g);
+        EXPECT_EQ(t.taeller, Indtastet_Indhold(*g) != foer) << t.hvad;
+    }
 }
 
 }  // namespace

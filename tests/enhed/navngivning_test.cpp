@@ -3,44 +3,120 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "tests/enhed/midlertidig_mappe.h"
+#include "tui/tegnsaet.h"
 
 namespace {
 
+// The name rule on the name as the directory or the form gives it.
+TEST(Sikkert_Gruppenavn, TakesDanishLettersDigitsMinusAndUnderscoreInEitherCase)
+{
+    struct Tilfaelde {
+        std::string navn;
+        bool sikkert;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {"BASIS-1", true},
+        {"hold_2", true},
+        {std::string("H\x9DST-A"), true},       // HØST-A
+        {std::string("h\x9Bst-\x91\x86"), true},  // høst-æå
+        {std::string("\x92\x9D\x8F"), true},    // ÆØÅ
+        {"", false},
+        {" BASIS", false},
+        {"A/B", false},
+        {"A\\B", false},
+        {"X.Y", false},
+        {"../X", false},
+        {"TAB\tX", false},
+        {std::string("\x84", 1) + "BLE", false},  // ä: a letter of the code page, not of a group name
+        {std::string("\x8E", 1) + "BLE", false},  // Ä
+        {"A?B", false},                            // what a character the code page lacks becomes
+        {"A*B", false},
+    };
+    for (const auto& t : tilfaelde) EXPECT_EQ(t.sikkert, Sikkert_Gruppenavn(t.navn)) << t.navn;
+}
+
 struct Navnetilfaelde {
-    const char* indtastet;
+    std::string indtastet;
     Navneudfald udfald;
-    const char* gruppenavn;
-    const char* filnavn;
+    std::string gruppenavn;
+    std::string filnavn;
+    std::string paa_disken;  // the name the group's file gets
 };
 
 const Navnetilfaelde Navne[] = {
-    {"basis-1", Navneudfald::Nyt_Navn, "BASIS-1", "BASIS-1.TUR"},
-    {"HOLD_2", Navneudfald::Nyt_Navn, "HOLD_2", "HOLD_2.TUR"},
-    {"", Navneudfald::Uden_Filnavn, "", ""},
-    {" basis", Navneudfald::Uden_Filnavn, " basis", ""},
-    // a name that is not a plain file name never becomes one
-    {"../X", Navneudfald::Uden_Filnavn, "../X", ""},
-    {"A/B", Navneudfald::Uden_Filnavn, "A/B", ""},
-    {"X.Y", Navneudfald::Uden_Filnavn, "X.Y", ""},
-    {"\x91" "ble", Navneudfald::Uden_Filnavn, "\x91" "ble", ""},  // æble
-    {"FINDES", Navneudfald::Findes, "", ""},
+    {"basis-1", Navneudfald::Nyt_Navn, "BASIS-1", "BASIS-1.TUR", "BASIS-1.TUR"},
+    {"HOLD_2", Navneudfald::Nyt_Navn, "HOLD_2", "HOLD_2.TUR", "HOLD_2.TUR"},
+    {"h\x9Bst-\x9B", Navneudfald::Nyt_Navn, "H\x9DST-\x9D", "H\x9DST-\x9D.TUR", "HØST-Ø.TUR"},
+    {"\x91" "ble", Navneudfald::Nyt_Navn, "\x92" "BLE", "\x92" "BLE.TUR", "ÆBLE.TUR"},
+    {"", Navneudfald::Uden_Filnavn, "", "", ""},
+    {" basis", Navneudfald::Uden_Filnavn, " basis", "", ""},
+    // refused as typed: the form keeps the name for the director to correct
+    {"../X", Navneudfald::Ugyldigt_Navn, "../X", "", ""},
+    {"a/b", Navneudfald::Ugyldigt_Navn, "a/b", "", ""},
+    {"X.Y", Navneudfald::Ugyldigt_Navn, "X.Y", "", ""},
+    {"A\x01", Navneudfald::Ugyldigt_Navn, "A\x01", "", ""},
+    // a file of the name in any letter case, also under an old code page 865 name
+    {"FINDES", Navneudfald::Findes, "", "", ""},
+    {"lille", Navneudfald::Findes, "", "", ""},
+    {"Gammel\x9B", Navneudfald::Findes, "", "", ""},
+    {"k\x86l", Navneudfald::Findes, "", "", ""},
 };
 
 class Navngivning : public Midlertidig_Mappe {};
 
-TEST_F(Navngivning, FormsAFileNameOnlyFromAFreeSafeName)
+TEST_F(Navngivning, FormsAFileNameOnlyFromAFreeNameOfTheAllowedCharacters)
 {
     Skriv_Indhold("FINDES.TUR", "x");
+    Skriv_Indhold("lille.tur", "x");
+    Skriv_Indhold("GAMMEL\x9D.TUR", "x");  // GAMMELØ.TUR as an old disk wrote it
+    Skriv_Indhold("Kål.Tur", "x");
     for (const auto& n : Navne) {
         Gruppe_Type g;
         g.Gruppenavn = n.indtastet;
         EXPECT_EQ(n.udfald, Navngiv_Gruppenavn(g)) << n.indtastet;
         EXPECT_EQ(n.gruppenavn, g.Gruppenavn.tekst()) << n.indtastet;
         EXPECT_EQ(n.filnavn, g.Filnavn.tekst()) << n.indtastet;
+        EXPECT_EQ(n.paa_disken, n.filnavn.empty() ? std::string() : Gruppefilens_Navn(g)) << n.indtastet;
     }
     EXPECT_EQ(1u, std::filesystem::file_size("FINDES.TUR"));
+    EXPECT_EQ(4, std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()));
+}
+
+TEST_F(Navngivning, FindsAFileInAnyLetterCaseUnderEitherForm)
+{
+    Skriv_Indhold("lille.tur", "x");
+    Skriv_Indhold("H\x9DST.TUR", "x");  // HØST.TUR in code page 865 bytes
+    Skriv_Indhold("ÆBLE.TUR", "x");
+    struct Tilfaelde {
+        std::string filnavn;
+        std::optional<std::string> fundet;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {"LILLE.TUR", "lille.tur"},
+        {"h\x9Bst.tur", "H\x9DST.TUR"},
+        {"\x92" "BLE.TUR", "ÆBLE.TUR"},
+        {"\x91" "ble.TUR", "ÆBLE.TUR"},
+        {"STOR.TUR", std::nullopt},
+    };
+    for (const auto& t : tilfaelde) EXPECT_EQ(t.fundet, Find_Fil_Uden_Hensyn_Til_Store_Bogstaver(t.filnavn)) << t.filnavn;
+}
+
+// A group loaded from a file keeps that file's own name on the disk; a name
+// bound for another group counts for nothing.
+TEST(Gruppefilens_Navn, IsTheLoadedFileOrTheUtf8FormOfTheName)
+{
+    Gruppe_Type g;
+    g.Filnavn = "LILLE.TUR";
+    EXPECT_EQ("LILLE.TUR", Gruppefilens_Navn(g));
+    g.Gruppefil = "lille.tur";
+    EXPECT_EQ("lille.tur", Gruppefilens_Navn(g));
+    g.Filnavn = "H\x9DST.TUR";
+    EXPECT_EQ("HØST.TUR", Gruppefilens_Navn(g));
+    g.Gruppefil = "h\x9Bst.tur";
+    EXPECT_EQ("h\x9Bst.tur", Gruppefilens_Navn(g));
 }
 
 }  // namespace

@@ -52,3 +52,38 @@ TEST(Tegnsaet, LiteralGivesCodePageBytes)
 }
 
 }  // namespace
+
+namespace {
+
+// File names: code page 865 in memory, UTF-8 on the disk; a name on the
+// disk that is no valid UTF-8 is an old code page 865 name, taken as it is.
+TEST(Tegnsaet, FileNamesConvertBetweenMemoryAndDiskBothWays)
+{
+    struct Tilfaelde {
+        std::string i_hukommelsen;
+        std::string paa_disken;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {"BASIS-1.TUR", "BASIS-1.TUR"},
+        {"H\x9DST-A.TUR", "HØST-A.TUR"},
+        {"\x92\x9D\x8F.RAT", "ÆØÅ.RAT"},
+        {"k\x86l.tur", "kål.tur"},
+    };
+    for (const auto& t : tilfaelde) {
+        EXPECT_EQ(t.paa_disken, tegnsaet::Filnavn_Paa_Disken(t.i_hukommelsen)) << t.paa_disken;
+        EXPECT_EQ(t.i_hukommelsen, tegnsaet::Filnavn_Fra_Disken(t.paa_disken)) << t.paa_disken;
+    }
+    struct Gammelt {
+        std::string paa_disken;
+        std::string i_hukommelsen;
+    };
+    const Gammelt gamle[] = {
+        {"H\x9DST-A.TUR", "H\x9DST-A.TUR"},  // an old disk's HØST-A.TUR: its bytes are the name
+        {"\x92\x9D\x8F.TUR", "\x92\x9D\x8F.TUR"},
+        {"\xC3", "\xC3"},                      // a UTF-8 sequence cut short
+        {"日本.TUR", "??.TUR"},                 // valid UTF-8 the code page lacks
+    };
+    for (const auto& g : gamle) EXPECT_EQ(g.i_hukommelsen, tegnsaet::Filnavn_Fra_Disken(g.paa_disken));
+}
+
+}  // namespace

@@ -30,6 +30,17 @@ TEST_F(Filvalg_Mappe, MatchesThePatternInAnyCaseSortedByName)
     EXPECT_EQ(Filer_Der_Passer(mappe.string(), "?.*"), (std::vector<std::string>{"A.Tur", "B.RAT", "X.TURX"}));
 }
 
+// Names come back byte for byte as the disk holds them, sorted as the
+// director reads them: ÆBLE after ZEBRA, an old code page 865 name among
+// the UTF-8 ones.
+TEST_F(Filvalg_Mappe, DanishNamesKeepTheirBytesAndSortByTheirLetters)
+{
+    for (const char* navn : {"ÆBLE.TUR", "ZEBRA.TUR", "\x9D" "ST.TUR", "k\x86l.tur"}) std::ofstream(mappe / navn) << "x";
+    EXPECT_EQ(Filer_Der_Passer(mappe.string(), "*.TUR"),
+              (std::vector<std::string>{"A.Tur", "basis-1.tur", "k\x86l.tur", "RUNDE3.TUR", "ZEBRA.TUR", "ÆBLE.TUR",
+                                        "\x9D" "ST.TUR"}));
+}
+
 TEST(Filvalg, AMissingFolderGivesNoNames) { EXPECT_TRUE(Filer_Der_Passer("/findes/ikke/her", "*.TUR").empty()); }
 
 }  // namespace

@@ -42,7 +42,13 @@ MEDDELELSER = {
     26: "Klargør printer og tryk på vilkårlig tast",
     27: "For fortsættelse - tryk på en vilkårlig tast",
     28: "Kun monrad og alle mod alle - og samtidig enkeltresultater",
+    29: "Gruppenavn kan kun have bogstaverne A-Z, Æ, Ø, Å, tallene 0-9, - og _",
+    30: "Opnået points kan ikke være mindre end 0",
 }
+
+# the notices of the message line that wait for no key
+GEMT_SOM = "Gruppen er gemt som "
+POINT_RYDDET = "Deltagerantallet er ændret - alle turneringsresultater er sat til 0"
 
 STARTMENU = "V æ l g  -  Startbehandling af gruppe"
 GRUPPEMENU = "V æ l g  -  Behandling af gruppe"
@@ -205,6 +211,18 @@ def slutmenu(t, punkt):
     gruppepunkt(t, 9)
     vent_menu(t, SLUTMENU)
     t.tast(str(punkt))
+
+
+def oplysning(t, tekst, frist=FRIST):
+    """Waits until the notice stands at column 4 of row 24; returns the screen."""
+    return t.vent_til(lambda s: s[23][3:].startswith(tekst), frist, f"the notice {tekst!r}")
+
+
+def esc_i_gruppemenu(t):
+    """ESC in the group menu and its message 1."""
+    gruppemenu(t)
+    t.tast("ESC")
+    kvitter(t, 1)
 
 
 def gem_og_slut(t):

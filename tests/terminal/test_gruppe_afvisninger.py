@@ -11,7 +11,9 @@ import gruppeveje as gv
 
 OK = None
 ESC = ("ESC",)  # a step: ESC and message 1
-GRUPPE_ESC = ("gruppe_esc",)  # a step: ESC in the group menu, out to the main menu
+# a step: ESC in the group menu; the new group is not saved, so the end menu
+# follows, and its "Afbrud gruppe uden opdateringer" leads to the main menu
+GRUPPE_ESC = ("gruppe_esc",)
 FORMULAREN_SLUTTER = {9}  # messages after which the form has ended
 
 
@@ -58,6 +60,8 @@ def udskriftspunkt(punkt):
 # refuses it
 AFVISNINGER = {
     "names, and settings of an all-vs-all group": (navneformular, [
+        # refused where it was typed; a typed name overwrites the one refused
+        ("gruppenavn", "A/B", 29), ("gruppenavn", "X.Y", 29), ("gruppenavn", "a\\b", 29), ("gruppenavn", "ä", 29),
         ("gruppenavn", "findes", 9),
         ("type", "", 3), ("type", "X", 3), ("type", "a", OK),
         ("antal", "2", 4), ("antal", "21", 4), ("tast", "Down", 4), ("tast", "Shift-Tab", 4), ("antal", "20", OK),
@@ -77,7 +81,7 @@ AFVISNINGER = {
         ("dato", "290261", 18), ("dato", "310461", 18), ("dato", "320161", 18), ("dato", "011361", 18),
         ("dato", "290260", OK),
         ("rating", "", 19), ("rating", "999", 19), ("rating", "3001", 19), ("rating", "1000", OK),
-        ("point", "2.5", 20), ("point", "1.3", 21), ("point", "2", OK),
+        ("point", "2.5", 20), ("point", "1.3", 21), ("point", "-1", 30), ("point", "-0.5", 30), ("point", "2", OK),
         ("navn", "", OK), ("rating", "3000", OK), ("point", "0", OK),
         ("navn", "   ", OK), ("rating", "2000", OK), ("point", "1", OK),  # blanks only: no birth date asked
         ("status",),
@@ -126,9 +130,9 @@ def gennemgaa(t, trin):
             t.tast("ESC")
             gv.kvitter(t, 1)
         elif skridt == GRUPPE_ESC:
-            gv.gruppemenu(t)
-            t.tast("ESC")
-            gv.kvitter(t, 1)
+            gv.esc_i_gruppemenu(t)
+            gv.vent_menu(t, gv.SLUTMENU)
+            t.tast("2")
         elif skridt[0] == "status":
             gv.status(t)
         elif skridt[0] == "menu":

@@ -1,6 +1,7 @@
 """How a group ends: abandoning after changes keeps the file as last saved,
-ESC in the group menu leaves without saving, deleting a loaded group takes
-its report files with it (and a group that was not loaded erases nothing),
+ESC in the group menu leaves at once only when nothing is unsaved and
+otherwise shows the end menu, deleting a group with a file (loaded, or
+saved in this visit) takes its report files with it,
 ESC goes back one level in every menu, and a file of a broken length ends
 the program with run-time error 100."""
 
@@ -35,13 +36,23 @@ def test_afbryd_og_esc_gemmer_intet(t):
 
     gv.hent(t, "AFBRYD.TUR")
     gv.status(t)
+    gv.esc_i_gruppemenu(t)
+    gv.hovedmenu(t)  # nothing entered: ESC leaves at once
+
+    gv.hent(t, "AFBRYD.TUR")
+    gv.status(t)
     ny_rating(t, 2, 1, 2222)
-    gv.gruppemenu(t)
+    gv.esc_i_gruppemenu(t)
+    gv.vent_menu(t, gv.SLUTMENU)  # entered and not saved: the end menu decides
+    assert gv.laes(t, "AFBRYD.TUR") == gemt, "the file untouched until the director chooses"
     t.tast("ESC")
     gv.kvitter(t, 1)
+    gv.esc_i_gruppemenu(t)
+    gv.vent_menu(t, gv.SLUTMENU)
+    t.tast("2")
     gv.hovedmenu(t)
     gv.vent_hoved(t, "")
-    assert gv.laes(t, "AFBRYD.TUR") == gemt, "left by ESC: nothing saved"
+    assert gv.laes(t, "AFBRYD.TUR") == gemt, "abandoned from the end menu: nothing saved"
 
     # the next group is not the loaded one: unnamed it cannot be saved, and
     # deleting it erases nothing
@@ -52,9 +63,11 @@ def test_afbryd_og_esc_gemmer_intet(t):
     gv.hovedmenu(t)
     assert gv.laes(t, "AFBRYD.TUR") == gemt
 
+    # a new group is entered work from the start
     gv.lille_gruppe(t, "nyesc")
-    t.tast("ESC")
-    gv.kvitter(t, 1)
+    gv.esc_i_gruppemenu(t)
+    gv.vent_menu(t, gv.SLUTMENU)
+    t.tast("2")
     gv.hovedmenu(t)
     assert gv.filer(t) == ["AFBRYD.TUR"]
 
@@ -83,13 +96,21 @@ def test_slet_gruppe_med_rapporter(t):
     gv.hovedmenu(t)
     assert gv.filer(t) == sorted(ANDRE)
 
-    # a group saved in this visit but not loaded: deleting it erases nothing
+    # a group saved in this visit and not loaded: deleting it erases its file
+    # and its report
     gv.lille_gruppe(t, "hold3")
     gv.gruppepunkt(t, 8)
+    gv.oplysning(t, gv.GEMT_SOM + "HOLD3.TUR")
+    gv.gruppepunkt(t, 7)
+    gv.udskriv_til_disk(t, 1, "HOLD3.RAT")
+    t.tast("5")
+    assert gv.filer(t) == sorted(ANDRE + ["HOLD3.RAT", "HOLD3.TUR"])
     gv.slutmenu(t, 3)
     gv.hovedmenu(t)
-    assert gv.filer(t) == sorted(ANDRE + ["HOLD3.TUR"])
+    assert gv.filer(t) == sorted(ANDRE)
     # loaded, with only the rating list written: both go
+    gv.lille_gruppe(t, "hold3")
+    gv.gem_og_slut(t)
     gv.hent(t, "HOLD3.TUR")
     gv.status(t)
     gv.gruppepunkt(t, 7)

@@ -28,10 +28,11 @@ def foerste_linje(emne):
 
 
 def ud_af_gruppen(t):
-    """ESC in the group menu: out of the group, back in the main menu."""
-    gv.gruppemenu(t)
-    t.tast("ESC")
-    gv.kvitter(t, 1)
+    """ESC in the group menu and, as the new group is not saved, abandon in
+    the end menu: out of the group, back in the main menu."""
+    gv.esc_i_gruppemenu(t)
+    gv.vent_menu(t, gv.SLUTMENU)
+    t.tast("2")
     gv.hovedmenu(t)
 
 
