@@ -1,19 +1,25 @@
-# make run   builds the program and starts it in its own working folder
+# make run   builds the program and its help files (nothing of the tests) and
+#            starts it in its own working folder
 # make test  builds everything and runs every test: the normal build, the
 #            same tests under AddressSanitizer + UndefinedBehaviorSanitizer,
 #            and the fuzz targets for a short fixed time
+# make deb   builds the Debian package in build/deb/
 BYG      := build
 JOBS     ?= $(shell nproc)
 KOERSEL  := koersel
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all run test test-normal test-sanitize test-fuzz bench install clean
+.PHONY: all program run test test-normal test-sanitize test-fuzz bench install deb clean
 
-all: $(BYG)/normal/Makefile
+# The tests are configured (GoogleTest, Google Benchmark) only by the targets
+# that build them; a build folder configured without them gets them here.
+all:
+	cmake -S . -B $(BYG)/normal $(CMAKE_FLAGS) -DTESTS=ON
 	cmake --build $(BYG)/normal -j $(JOBS)
 
-$(BYG)/normal/Makefile:
-	cmake -S . -B $(BYG)/normal $(CMAKE_FLAGS)
+program:
+	@test -f $(BYG)/normal/CMakeCache.txt || cmake -S . -B $(BYG)/normal $(CMAKE_FLAGS) -DTESTS=OFF
+	cmake --build $(BYG)/normal -j $(JOBS) --target ratingberegning hjaelpefiler
 
 $(BYG)/sanitize/Makefile:
 	cmake -S . -B $(BYG)/sanitize -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON
@@ -21,7 +27,7 @@ $(BYG)/sanitize/Makefile:
 $(BYG)/fuzz/Makefile:
 	CXX=clang++ cmake -S . -B $(BYG)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUZZ=ON
 
-run: all
+run: program
 	mkdir -p $(KOERSEL)
 	cp $(BYG)/normal/KORNMOD.DAT $(BYG)/normal/KORNMOD.IDX $(KOERSEL)/
 	cd $(KOERSEL) && ../$(BYG)/normal/ratingberegning
@@ -48,8 +54,14 @@ test-fuzz: $(BYG)/fuzz/Makefile
 bench: all
 	@for b in $(BYG)/normal/tests/*_bench; do [ -x "$$b" ] && "$$b"; done
 
-install: all
+install: program
 	cmake --install $(BYG)/normal $(if $(PREFIX),--prefix $(PREFIX))
+
+deb:
+	cmake -S . -B $(BYG)/deb $(CMAKE_FLAGS) -DTESTS=OFF
+	cmake --build $(BYG)/deb -j $(JOBS)
+	cd $(BYG)/deb && cpack
+	@ls $(BYG)/deb/*.deb
 
 clean:
 	rm -rf $(BYG)

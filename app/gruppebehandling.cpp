@@ -28,6 +28,10 @@ namespace {
 
 inline constexpr int Esc_Kode = 1;
 
+// The print menu's items 1 to 4.
+constexpr Rapportart Udskriftsmenuens_Rapporter[] = {Rapportart::Ratingliste, Rapportart::Rundetabel,
+                                                      Rapportart::Monradtabel, Rapportart::Rundekort};
+
 // The item the group menu highlights the next time it is shown.
 int Gruppemenu_Valg = 6;
 
@@ -133,18 +137,10 @@ void Udskrifter()
             Vis_Meddelelse(1);
             return;
         }
-        const std::string_view type = Gruppe.Turneringstype.tekst();
-        switch (punkt) {
-        case 1: Ratingliste(); break;
-        case 2: type == "A" || type == "D" ? Ratingtabel() : Vis_Meddelelse(12); break;
-        case 3: type == "M" ? Sidsterundetabel() : Vis_Meddelelse(13); break;
-        case 4:
-            if (type == "E") Vis_Meddelelse(15);
-            else if (Gruppe.Resultattype == "E") Rundekort();
-            else Vis_Meddelelse(14);
-            break;
-        default: return;
-        }
+        if (punkt < 1 || punkt > 4) return;
+        const Rapportart art = Udskriftsmenuens_Rapporter[punkt - 1];
+        if (const std::uint8_t afvisning = Rapportafvisning(art)) Vis_Meddelelse(afvisning);
+        else Udskriv_Rapport(art);
     }
 }
 

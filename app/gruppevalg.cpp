@@ -86,20 +86,17 @@ void Hent_Gruppe()
     Vis_F1_Tekst(false);
     const std::string valgt = Vaelg_Gruppefil();
     Vis_F1_Tekst(true);
-    // a name chosen in lower case names the group in upper case, as the
-    // case-blind disks of the group files did; the file keeps its own name
-    const std::string navn = Store_Bogstaver_I_Navn(tegnsaet::Filnavn_Fra_Disken(valgt));
-    const auto punkt = navn.rfind('.');
-    const std::string basis = punkt == std::string::npos ? std::string() : navn.substr(0, punkt);
-    if (punkt == std::string::npos || basis.size() > Gruppe.Gruppenavn.Max || !Sikkert_Gruppenavn(basis)) {
+    // the file keeps its own name on the disk
+    const auto basis = Gruppenavn_Af_Filnavn(valgt);
+    if (!basis) {
         Ryd_Felter();
         Gruppe.Gruppenavn.toem();
         Gruppe.Filnavn.toem();
         Vis_Meddelelse(10);
         return;
     }
-    Gruppe.Filnavn = navn;
-    Gruppe.Gruppenavn = basis;
+    Gruppe.Filnavn = *basis + ".TUR";
+    Gruppe.Gruppenavn = *basis;
     Gruppe.Gruppefil = valgt;
     const Indlaesning udfald = Indlaes_Gruppe();
     Ryd_Felter();

@@ -2,9 +2,9 @@
 
 #include "app/meddelelser.h"
 #include "entry/formularhjaelp.h"
-#include "entry/spiller.h"
 #include "group/gruppe.h"
 #include "group/navngivning.h"
+#include "group/spillernavn.h"
 #include "tui/formular.h"
 #include "tui/skaerm.h"
 

@@ -38,6 +38,16 @@ bool Sikkert_Gruppenavn(std::string_view navn)
     return !stort.empty() && std::all_of(stort.begin(), stort.end(), Tegn_I_Filnavn);
 }
 
+std::optional<std::string> Gruppenavn_Af_Filnavn(std::string_view disknavn)
+{
+    const std::string navn = Store_Bogstaver_I_Navn(tegnsaet::Filnavn_Fra_Disken(disknavn));
+    const auto punkt = navn.rfind('.');
+    if (punkt == std::string::npos || navn.compare(punkt, std::string::npos, ".TUR") != 0) return std::nullopt;
+    std::string basis = navn.substr(0, punkt);
+    if (basis.size() > decltype(Gruppe_Type::Gruppenavn)::Max || !Sikkert_Gruppenavn(basis)) return std::nullopt;
+    return basis;
+}
+
 Navneudfald Navngiv_Gruppenavn(Gruppe_Type& g)
 {
     // a name typed again after a free one must not keep that file name

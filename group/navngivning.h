@@ -15,6 +15,12 @@ bool Sikkert_Gruppenavn(std::string_view navn);
 // The name upper-cased by the code page's own rule (høst-ø becomes HØST-Ø).
 std::string Store_Bogstaver_I_Navn(std::string_view navn);
 
+// The group that a file name found on the disk names: the name before
+// ".TUR" (in any letter case), upper-cased, when it is a group name; a name
+// chosen in lower case names the group in upper case, as the case-blind disks
+// of the group files did. Nothing for any other name.
+std::optional<std::string> Gruppenavn_Af_Filnavn(std::string_view disknavn);
+
 enum class Navneudfald {
     Uden_Filnavn,   // empty or begins with a blank: kept as typed, never saved
     Ugyldigt_Navn,  // holds a character no file name may hold: refused, kept as typed

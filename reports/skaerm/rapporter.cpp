@@ -4,29 +4,19 @@
 #include "app/ramme.h"
 #include "rating/placering.h"
 #include "reports/ratingliste.h"
-#include "reports/ratingtabel.h"
-#include "reports/rundekort.h"
-#include "reports/sidsterundetabel.h"
 #include "reports/skaerm/udskrift.h"
 
-namespace {
-
-template <typename Skriv>
-void Udskriv(std::string_view endelse, Skriv skriv)
+void Udskriv_Rapport(Rapportart art)
 {
-    if (!Start_Udskrift(endelse)) return;
+    // the list's places are computed also when the destination is then cancelled
+    if (art == Rapportart::Ratingliste) Beregn_Placering();
+    if (!Start_Udskrift(Rapportendelse(art))) return;
     Rapport r = Ny_Rapport();
-    skriv(r);
+    Skriv_Rapport(art, r);
     Luk_Udskrift(r);
 }
 
-}  // namespace
-
-void Ratingliste()
-{
-    Beregn_Placering();  // also when the destination is then cancelled
-    Udskriv("RAT", [](Rapport& r) { Skriv_Ratingliste(r); });
-}
+void Ratingliste() { Udskriv_Rapport(Rapportart::Ratingliste); }
 
 void Vis_Ratingliste()
 {
@@ -39,17 +29,8 @@ void Vis_Ratingliste()
     }
 }
 
-void Ratingtabel()
-{
-    Udskriv("TAB", [](Rapport& r) { Skriv_Ratingtabel(r); });
-}
+void Ratingtabel() { Udskriv_Rapport(Rapportart::Rundetabel); }
 
-void Sidsterundetabel()
-{
-    Udskriv("TAB", [](Rapport& r) { Skriv_Sidsterundetabel(r); });
-}
+void Sidsterundetabel() { Udskriv_Rapport(Rapportart::Monradtabel); }
 
-void Rundekort()
-{
-    Udskriv("RND", [](Rapport& r) { Skriv_Rundekort(r); });
-}
+void Rundekort() { Udskriv_Rapport(Rapportart::Rundekort); }

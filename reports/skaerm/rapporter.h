@@ -1,6 +1,11 @@
 // The reports as the print menu and the group menu start them.
 #pragma once
 
+#include "reports/rapportart.h"
+
+// A report to the destination the director chooses.
+void Udskriv_Rapport(Rapportart art);
+
 // The rating list: printed (".RAT") and on screen.
 void Ratingliste();
 void Vis_Ratingliste();

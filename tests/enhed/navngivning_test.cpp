@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "tests/enhed/midlertidig_mappe.h"
@@ -36,6 +37,29 @@ TEST(Sikkert_Gruppenavn, TakesDanishLettersDigitsMinusAndUnderscoreInEitherCase)
         {"A*B", false},
     };
     for (const auto& t : tilfaelde) EXPECT_EQ(t.sikkert, Sikkert_Gruppenavn(t.navn)) << t.navn;
+}
+
+// A file name on the disk (UTF-8) and the group it names, as the pick list
+// and the command line take it.
+TEST(Gruppenavn_Af_Filnavn, UpperCasedBaseOfAGroupFileNameOnly)
+{
+    struct Tilfaelde {
+        std::string disknavn;
+        std::optional<std::string> gruppe;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {"HOLD1.TUR", "HOLD1"},
+        {"hold1.tur", "HOLD1"},
+        {"h\xC3\xB8st.Tur", std::string("H\x9DST")},  // høst.Tur names HØST
+        {"ABCDEFGH.TUR", "ABCDEFGH"},
+        {"ABCDEFGHI.TUR", std::nullopt},  // nine characters
+        {".TUR", std::nullopt},
+        {"HOLD1", std::nullopt},
+        {"HOLD1.RAT", std::nullopt},
+        {"HOLD1.TUR.BAK", std::nullopt},
+        {"HO LD.TUR", std::nullopt},
+    };
+    for (const auto& t : tilfaelde) EXPECT_EQ(t.gruppe, Gruppenavn_Af_Filnavn(t.disknavn)) << t.disknavn;
 }
 
 struct Navnetilfaelde {

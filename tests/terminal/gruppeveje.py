@@ -416,6 +416,17 @@ def monrad_parti(t, hvid, sort, resultat=None, sort_resultat=None):
     vent_paa(t, RESULTATMENU)
 
 
+def monrad_runde(t, runde, partier, efter="ny runde"):
+    """One round of a Monrad group: each game (white, black[, white's
+    result]), a black of 98 or 99 without a result; afterwards the continue
+    menu's "Vælg nyt rundenummer" or, with efter="slut", "Afslut
+    enkeltresultater"."""
+    udfyld(t, "rundenr", runde)
+    for i, parti in enumerate(partier):
+        monrad_parti(t, *parti)
+        t.tast("1" if i + 1 < len(partier) else ("3" if efter == "slut" else "2"))
+
+
 def ikke_ratet(t, spiller1, spiller2=None, resultat1=None, resultat2=None):
     """One visit of the unrated-games screen; returns the screen as it
     showed the registered games when it opened."""
@@ -488,6 +499,16 @@ def filer(t):
             continue
         fundne += [os.path.relpath(os.path.join(mappe, n), t.mappe) for n in navne]
     return sorted(fundne)
+
+
+def uden_tid(indhold):
+    """A report with the date and time of its page headers cut off."""
+    ud = []
+    for linje in indhold.split(b"\r\n"):
+        if linje[68:70] == b"d." or linje[67:70] == b"kl.":
+            linje = linje[:70]
+        ud.append(linje)
+    return b"\r\n".join(ud)
 
 
 def laes(t, navn):

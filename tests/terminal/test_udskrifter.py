@@ -71,16 +71,6 @@ def er_rapport(indhold, titel, gruppenavn):
     return ud
 
 
-def uden_tid(indhold):
-    """The report with the date and time of its page headers cut off."""
-    ud = []
-    for linje in indhold.split(b"\r\n"):
-        if linje[68:70] == b"d." or linje[67:70] == b"kl.":
-            linje = linje[:70]
-        ud.append(linje)
-    return b"\r\n".join(ud)
-
-
 def cp865(tekst):
     return tekst.encode("cp865")
 
@@ -128,7 +118,7 @@ def test_rapporterne_til_disk(t):
 
     gv.udskriv_til_disk(t, 1, "HOLD1.RAT")
     igen = gv.laes(t, "HOLD1.RAT")
-    assert uden_tid(igen) == uden_tid(liste), "the second list replaces the first"
+    assert gv.uden_tid(igen) == gv.uden_tid(liste), "the second list replaces the first"
 
     gv.udskriv_til_disk(t, 2, "HOLD1.TAB")
     tabel = er_rapport(gv.laes(t, "HOLD1.TAB"), RUNDETABEL, "HOLD1")
@@ -248,7 +238,7 @@ def test_printeren_faar_de_samme_bytes(t):
             assert not os.path.exists(os.path.join(t.mappe, filnavn)), "the printer writes no report file"
             gv.udskriv_til_disk(t, punkt, filnavn)
             paa_disk = gv.laes(t, filnavn)
-            assert uden_tid(printet) == uden_tid(paa_disk), filnavn
+            assert gv.uden_tid(printet) == gv.uden_tid(paa_disk), filnavn
         t.tast("5")
         gv.slutmenu(t, 2)
         gv.hovedmenu(t)

@@ -1,4 +1,5 @@
-#include "entry/spiller.h"
+#include "group/spillernavn.h"
+#include "group/foedselsdato.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,134 @@
+#include "app/fra_trf.h"
+
+#include <optional>
+#include <string>
+
+#include "app/kommandolinje.h"
+#include "app/meddelelser.h"
+#include "group/gruppe.h"
+#include "group/gruppefil.h"
+#include "group/navngivning.h"
+#include "group/trf_indlaesning.h"
+#include "rating/beregn_alle.h"
+#include "tui/tegnsaet.h"
+
+namespace {
+
+constexpr std::uint8_t Findes_I_Forvejen = 9;
+
+std::string Utf8(std::string_view cp865) { return tegnsaet::Cp865_Til_Utf8(cp865); }
+
+std::string Spiller(const Trf_Udfald& u, int nummer)
+{
+    const auto i = static_cast<std::size_t>(nummer);
+    const std::string navn = i < u.navne.size() ? Utf8(u.navne[i]) : std::string();
+    return "spiller " + std::to_string(nummer) + (navn.empty() ? "" : " (" + navn + ")");
+}
+
+std::string Antal(std::size_t antal, std::string_view ental, std::string_view flertal)
+{
+    return std::to_string(antal) + " " + std::string(antal == 1 ? ental : flertal);
+}
+
+std::string Runde(int runde) { return "runde " + std::to_string(runde); }
+
+std::string Afvisningstekst(const Trf_Udfald& u)
+{
+    const std::string spiller = Spiller(u, u.spiller);
+    switch (u.afvisning) {
+    case Trf_Importafvisning::Ingen: break;
+    case Trf_Importafvisning::Ingen_Spillere: return "ingen spillere (poster 001)";
+    case Trf_Importafvisning::Ulaeseligt_Startnummer:
+        return "spillerpost nr. " + std::to_string(u.spiller) + " har intet startnummer i kolonne 5-8";
+    case Trf_Importafvisning::Gentaget_Startnummer: return "startnummer " + std::to_string(u.spiller) + " findes to gange";
+    case Trf_Importafvisning::Hul_I_Startnumre:
+        return "startnumrene skal gå fra 1 uden huller, men startnummer " + std::to_string(u.spiller) + " mangler";
+    case Trf_Importafvisning::Graense:
+        return Utf8(Meddelelsestekst(u.meddelelse)) + " (filen har " +
+               (u.runde > 0 ? Antal(u.runde, "runde", "runder") : Antal(u.navne.size() - 1, "spiller", "spillere")) + ")";
+    case Trf_Importafvisning::Halvpoint_Fri:
+        return spiller + ", " + Runde(u.runde) + ": halvt point fri (H) kan ikke gemmes i en gruppefil";
+    case Trf_Importafvisning::Uratet_Remis:
+        return spiller + ", " + Runde(u.runde) + ": uratet remis (D) kan ikke gemmes i en gruppefil";
+    case Trf_Importafvisning::Ulaeselig_Runde:
+        return spiller + ", " + Runde(u.runde) + ": modstander, farve eller resultatkode kan ikke læses";
+    case Trf_Importafvisning::Ugyldig_Modstander:
+        return spiller + ", " + Runde(u.runde) + ": modstanderen er ikke en anden spiller i gruppen";
+    case Trf_Importafvisning::Runde_Efter_Rundeantal:
+        return spiller + ", " + Runde(u.runde) + ": runden ligger efter filens rundeantal";
+    case Trf_Importafvisning::Uenige_Sider:
+        return Spiller(u, u.spiller) + " og " + Spiller(u, u.modstander) + ", " + Runde(u.runde) +
+               ": de to sider af partiet er ikke enige om modstander, farve og resultat";
+    case Trf_Importafvisning::Moedes_For_Ofte:
+        return Spiller(u, u.spiller) + " og " + Spiller(u, u.modstander) + " mødes oftere, end gruppetypen tillader";
+    }
+    return {};
+}
+
+std::string Point_Tekst(int tiendedele)
+{
+    return std::to_string(tiendedele / 10) + "," + std::to_string(tiendedele % 10);
+}
+
+void Skriv_Advarsler(const Trf_Bestilling& b, const Trf_Udfald& u, std::ostream& fejl)
+{
+    bool ratingoverskrift = false;
+    for (const Trf_Advarsel& a : u.advarsler) {
+        switch (a.art) {
+        case Trf_Advarselsart::Rating:
+            if (!ratingoverskrift)
+                Meld(fejl, b.fil, "advarsel: filen har FIDE-ratingen, ikke forbundets; disse spillere har ingen rating "
+                                  "i 1000-3000 og skal rettes i skærmbillederne, før listen bruges:");
+            ratingoverskrift = true;
+            fejl << "  " << Spiller(u, a.spiller) << ": rating " << Gruppe.Spillertabel[a.spiller].Rating << '\n';
+            break;
+        case Trf_Advarselsart::Point:
+            Meld(fejl, b.fil, "advarsel: " + Spiller(u, a.spiller) + ": filen giver " + Point_Tekst(a.filens_tiendedele) +
+                                  " point, resultaterne " + Point_Tekst(a.talte_tiendedele));
+            break;
+        case Trf_Advarselsart::Omplaceret:
+            Meld(fejl, b.fil, "advarsel: partierne står ikke i gruppens egen rundeplan; hvert parti er lagt i den "
+                              "runde, hvor planen har parret, med planens farver");
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+int Opret_Gruppe_Fra_Trf(const Trf_Bestilling& b, std::ostream& ud, std::ostream& fejl)
+{
+    // typed as the name of its file would be: UTF-8, any letter case
+    const auto gruppenavn = Gruppenavn_Af_Filnavn(std::string(b.gruppenavn) + ".TUR");
+    if (!gruppenavn) {
+        Meld_Brugsfejl(fejl, "gruppenavnet kan ikke bruges: " + std::string(b.gruppenavn) +
+                                 " (højst 8 tegn: A-Z, Æ, Ø, Å, 0-9, - og _)");
+        return Status_Forkert_Brug;
+    }
+    Gruppe = Gruppe_Type{};
+    Gruppe.Gruppenavn = *gruppenavn;
+    Gruppe.Filnavn = *gruppenavn + ".TUR";
+    // a file of the name in another letter case is the same group: replaced
+    // under its own name, so that the folder never holds the group twice
+    if (const auto findes = Find_Fil_Uden_Hensyn_Til_Store_Bogstaver(Gruppe.Filnavn.tekst())) {
+        if (!b.erstat) {
+            Meld(fejl, Utf8(tegnsaet::Filnavn_Fra_Disken(*findes)),
+                 Utf8(Meddelelsestekst(Findes_I_Forvejen)) + " (--erstat erstatter den)");
+            return Status_Afvist;
+        }
+        Gruppe.Gruppefil = *findes;
+    }
+    const Trf_Udfald udfald = Indlaes_Trf(b.tekst, b.type);
+    if (udfald.afvisning != Trf_Importafvisning::Ingen) {
+        Meld(fejl, b.fil, Afvisningstekst(udfald));
+        return Status_Afvist;
+    }
+    Skriv_Advarsler(b, udfald, fejl);
+    Beregn_Mulige_Point();
+    Beregn_Alle();
+    Gem_Gruppe();
+    ud << Utf8(tegnsaet::Filnavn_Fra_Disken(Gruppefilens_Navn())) << ": "
+       << Antal(static_cast<std::size_t>(Gruppe.Antal_Spillere), "spiller", "spillere") << ", "
+       << Antal(Gruppe.Antal_Runder, "runde", "runder") << "\n";
+    return Status_Udfoert;
+}

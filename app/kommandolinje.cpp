@@ -1,0 +1,409 @@
+#include "app/kommandolinje.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/fra_trf.h"
+#include "app/meddelelser.h"
+#include "group/gruppe.h"
+#include "group/gruppefil.h"
+#include "group/navngivning.h"
+#include "rating/beregn_alle.h"
+#include "reports/rapportart.h"
+#include "reports/skaerm/udskrift.h"
+#include "reports/trf.h"
+#include "tui/tegnsaet.h"
+
+#ifndef RATINGBEREGNING_VERSION
+#error "the build sets the program's version"
+#endif
+
+namespace {
+
+constexpr std::string_view Programnavn = "ratingberegning";
+
+// ---------------------------------------------------------------------------
+// The options. An action names what the run does; a flag adjusts one action.
+// One more option is a row in a table below, its function and its lines in
+// the usage text.
+
+struct Kommando;
+using Udfoerelse = int (*)(const Kommando&, std::ostream& ud, std::ostream& fejl);
+
+struct Handling {
+    std::string_view Langt;
+    std::string_view Kort;         // empty when there is none
+    std::vector<std::string_view> Faste;  // names of the arguments that come first
+    bool Filer;                    // one or more group files follow
+    Udfoerelse Udfoer;
+};
+
+struct Flag {
+    std::string_view Navn;
+    std::string_view Vaerdi;       // the name of its value; empty for a flag without one
+    std::string_view Handling;     // the action it belongs to
+};
+
+struct Kommando {
+    const Handling* handling = nullptr;
+    std::vector<std::string_view> argumenter;  // the fixed arguments, then the files
+    std::map<std::string_view, std::string_view> flag;
+    bool Har(std::string_view navn) const { return flag.contains(navn); }
+};
+
+int Hjaelp(const Kommando&, std::ostream& ud, std::ostream&);
+int Version(const Kommando&, std::ostream& ud, std::ostream&);
+int Udskriv(const Kommando& k, std::ostream& ud, std::ostream& fejl);
+int Trf(const Kommando& k, std::ostream& ud, std::ostream& fejl);
+int Fra_Trf(const Kommando& k, std::ostream& ud, std::ostream& fejl);
+
+const std::vector<Handling> Handlinger{
+    {"--help", "-h", {}, false, Hjaelp},
+    {"--version", "-V", {}, false, Version},
+    {"--udskriv", "", {"RAPPORT"}, true, Udskriv},
+    {"--trf", "", {}, true, Trf},
+    {"--fra-trf", "", {"FIL.trf", "GRUPPENAVN"}, false, Fra_Trf},
+};
+
+const std::vector<Flag> Flagene{
+    {"--cp865", "", "--udskriv"},
+    {"--type", "TYPE", "--fra-trf"},
+    {"--erstat", "", "--fra-trf"},
+};
+
+constexpr std::string_view Brugstekst =
+    "Brug: ratingberegning [TILVALG]\n"
+    "\n"
+    "Uden tilvalg starter programmets skærmbilleder. Tilvalgene åbner ikke\n"
+    "terminalen; --udskriv og --trf læser gruppefilerne uden at skrive i dem,\n"
+    "og --fra-trf laver en gruppefil.\n"
+    "\n"
+    "  -h, --help                        vis denne hjælp\n"
+    "  -V, --version                     vis programmets navn og version\n"
+    "      --udskriv RAPPORT GRUPPE.TUR...\n"
+    "                                    skriv rapporten for hver gruppe på standard-ud\n"
+    "                                    i UTF-8 med LF; RAPPORT er liste, rundetabel,\n"
+    "                                    monradtabel eller rundekort\n"
+    "      --cp865                       sammen med --udskriv: rapportfilens bytes\n"
+    "                                    uændret (tegnsæt 865, CR LF)\n"
+    "      --trf GRUPPE.TUR...           skriv hver gruppe som FIDE-turneringsfil\n"
+    "                                    (TRF16) på standard-ud\n"
+    "      --fra-trf FIL.trf GRUPPENAVN [--type A|D|M] [--erstat]\n"
+    "                                    lav gruppefilen GRUPPENAVN.TUR i denne mappe\n"
+    "                                    af en FIDE-turneringsfil fra et parrings-\n"
+    "                                    program; typen tages ellers af post 092;\n"
+    "                                    --erstat erstatter en gruppefil af samme navn\n"
+    "\n"
+    "Flere gruppefiler skrives efter hinanden med sideskift imellem.\n"
+    "\n"
+    "Afslutningsstatus: 0 udført, 1 en gruppefil eller TRF-fil kan ikke bruges\n"
+    "eller rapporten passer ikke til gruppen, 2 forkert brug.\n";
+
+int Hjaelp(const Kommando&, std::ostream& ud, std::ostream&)
+{
+    ud << Brugstekst;
+    return Status_Udfoert;
+}
+
+int Version(const Kommando&, std::ostream& ud, std::ostream&)
+{
+    ud << Programnavn << ' ' << RATINGBEREGNING_VERSION << '\n';
+    return Status_Udfoert;
+}
+
+// ---------------------------------------------------------------------------
+// Reading the command line.
+
+struct Brugsfejl {
+    std::string tekst;
+};
+
+const Handling* Find_Handling(std::string_view a)
+{
+    for (const auto& h : Handlinger)
+        if (a == h.Langt || (!h.Kort.empty() && a == h.Kort)) return &h;
+    return nullptr;
+}
+
+const Flag* Find_Flag(std::string_view a)
+{
+    for (const auto& f : Flagene)
+        if (a == f.Navn) return &f;
+    return nullptr;
+}
+
+bool Er_Tilvalg(std::string_view a) { return a.size() > 1 && a.front() == '-'; }
+
+std::optional<Brugsfejl> Laes_Argument(std::span<const std::string_view> a, std::size_t& i, bool& kun_navne,
+                                       Kommando& k)
+{
+    const std::string_view arg = a[i];
+    if (kun_navne || !Er_Tilvalg(arg)) {
+        if (!k.handling) return Brugsfejl{"ukendt argument: " + std::string(arg)};
+        k.argumenter.push_back(arg);
+    } else if (arg == "--") {
+        kun_navne = true;
+    } else if (const Handling* h = Find_Handling(arg)) {
+        if (k.handling) return Brugsfejl{std::string(k.handling->Langt) + " og " + std::string(h->Langt) +
+                                         " kan ikke bruges sammen"};
+        k.handling = h;
+    } else if (const Flag* f = Find_Flag(arg)) {
+        std::string_view vaerdi;
+        if (!f->Vaerdi.empty()) {
+            if (i + 1 >= a.size()) return Brugsfejl{std::string(arg) + " mangler " + std::string(f->Vaerdi)};
+            vaerdi = a[++i];
+        }
+        k.flag[f->Navn] = vaerdi;
+    } else {
+        return Brugsfejl{"ukendt tilvalg: " + std::string(arg)};
+    }
+    return std::nullopt;
+}
+
+std::optional<Brugsfejl> Tjek_Kommando(const Kommando& k)
+{
+    for (const auto& [navn, vaerdi] : k.flag) {
+        const std::string_view hoerer_til = Find_Flag(navn)->Handling;
+        if (hoerer_til != k.handling->Langt)
+            return Brugsfejl{std::string(navn) + " kan kun bruges med " + std::string(hoerer_til)};
+    }
+    const Handling& h = *k.handling;
+    if (k.argumenter.size() < h.Faste.size())
+        return Brugsfejl{std::string(h.Langt) + " mangler " + std::string(h.Faste[k.argumenter.size()])};
+    if (h.Filer && k.argumenter.size() == h.Faste.size())
+        return Brugsfejl{std::string(h.Langt) + " mangler et gruppefilnavn"};
+    if (!h.Filer && k.argumenter.size() > h.Faste.size())
+        return Brugsfejl{"ukendt argument: " + std::string(k.argumenter[h.Faste.size()])};
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------
+// A group file, read as the screens read it but never written.
+
+
+std::string Aarsag(Indlaesning udfald)
+{
+    switch (udfald) {
+    case Indlaesning::Indlaest: break;
+    case Indlaesning::Ingen_Poster: return "filen er tom";
+    case Indlaesning::For_Mange_Poster: return "flere poster end en gruppe kan have";
+    case Indlaesning::Ukendt_Turneringstype: return "første post har ingen turneringstype A, D, M eller E";
+    case Indlaesning::Umuligt_Spillerantal: return "antallet af spillere passer ikke til turneringstypen";
+    case Indlaesning::Umuligt_Rundeantal: return "flere runder end en gruppe kan have";
+    case Indlaesning::Ugyldig_Modstander: return "et modstandernummer uden for 0-99";
+    case Indlaesning::Ufuldstaendig_Post: return "længden er ikke et helt antal spillerposter på 238 byte";
+    }
+    return {};
+}
+
+std::string Laesefejl(int nummer)
+{
+    switch (nummer) {
+    case ENOENT: return "filen findes ikke";
+    case EACCES: return "ingen adgang til filen";
+    case EISDIR: return "er en mappe";
+    default: return "kan ikke læses (fejl " + std::to_string(nummer) + ")";
+    }
+}
+
+// The largest group file, and a TRF file far larger than the largest group
+// writes (80 players, 22 rounds, every character four bytes of UTF-8).
+constexpr std::size_t Stoerste_Gruppefil = Max_Poster_I_Gruppefil * Spillerstoerrelse;
+constexpr std::size_t Stoerste_Trf_Fil = 1 << 20;
+
+// The file's bytes, or the reason it cannot be read. Reading stops one byte
+// past the largest file of its kind, which is then enough to refuse it
+// with `for_stor`.
+std::optional<std::string> Laes_Fil(const std::string& sti, std::vector<std::uint8_t>& indhold, std::size_t stoerst,
+                                    std::string_view for_stor)
+{
+    const std::size_t Hoejst = stoerst + 1;
+    errno = 0;
+    std::FILE* f = std::fopen(sti.c_str(), "rb");
+    if (!f) return Laesefejl(errno);
+    indhold.resize(Hoejst);
+    const std::size_t antal = std::fread(indhold.data(), 1, Hoejst, f);
+    const bool fejlet = std::ferror(f) != 0;
+    const int nummer = errno;
+    std::fclose(f);
+    if (fejlet) return Laesefejl(nummer);
+    indhold.resize(antal);
+    if (antal == Hoejst) return std::string(for_stor);
+    return std::nullopt;
+}
+
+// The group name of a file named GRUPPENAVN.TUR in any folder.
+std::optional<std::string> Gruppenavn_Af(std::string_view sti)
+{
+    const auto skraastreg = sti.rfind('/');
+    return Gruppenavn_Af_Filnavn(skraastreg == std::string_view::npos ? sti : sti.substr(skraastreg + 1));
+}
+
+// Loads the group into the program's group, from a fresh start as the
+// screens have it, and computes it as the group menu does after a load.
+std::optional<std::string> Hent_Gruppe(std::string_view sti)
+{
+    const auto gruppenavn = Gruppenavn_Af(sti);
+    if (!gruppenavn)
+        return "navnet er ikke en gruppes filnavn (GRUPPENAVN.TUR, højst 8 tegn: A-Z, Æ, Ø, Å, 0-9, - og _)";
+    std::vector<std::uint8_t> indhold;
+    if (auto fejl = Laes_Fil(std::string(sti), indhold, Stoerste_Gruppefil,
+                             "ikke en gruppefil: " + Aarsag(Indlaesning::For_Mange_Poster)))
+        return fejl;
+    Gruppe = Gruppe_Type{};
+    const Indlaesning udfald = Indlaes_Gruppe_Fra_Bytes(indhold);
+    if (udfald != Indlaesning::Indlaest) return "ikke en gruppefil: " + Aarsag(udfald);
+    Gruppe.Gruppenavn = *gruppenavn;
+    Gruppe.Filnavn = *gruppenavn + ".TUR";
+    Beregn_Mulige_Point();
+    Beregn_Alle();
+    return std::nullopt;
+}
+
+// Runs `skriv` on every group file in turn; a refused file is told and the
+// others go on. Each text written after the first is preceded by a page
+// break in the text's own line ends.
+template <typename Skriv>
+int For_Hver_Gruppe(const Kommando& k, std::size_t foerste_fil, std::string_view sideskift, std::ostream& ud,
+                    std::ostream& fejl, Skriv skriv)
+{
+    int status = Status_Udfoert;
+    bool skrevet = false;
+    for (std::size_t i = foerste_fil; i < k.argumenter.size(); ++i) {
+        const std::string_view sti = k.argumenter[i];
+        std::optional<std::string> afvist = Hent_Gruppe(sti);
+        std::string tekst;
+        if (!afvist) afvist = skriv(tekst);
+        if (afvist) {
+            Meld(fejl, sti, *afvist);
+            status = Status_Afvist;
+            continue;
+        }
+        if (skrevet) ud << sideskift;
+        ud << tekst;
+        skrevet = true;
+    }
+    return status;
+}
+
+// ---------------------------------------------------------------------------
+// The reports and the export.
+
+struct Rapportnavn {
+    std::string_view Navn;
+    Rapportart Art;
+};
+constexpr Rapportnavn Rapportnavne[] = {
+    {"liste", Rapportart::Ratingliste},
+    {"rundetabel", Rapportart::Rundetabel},
+    {"monradtabel", Rapportart::Monradtabel},
+    {"rundekort", Rapportart::Rundekort},
+};
+
+std::string Utf8_Med_Lf(std::string_view cp865)
+{
+    std::string ud;
+    const std::string utf8 = tegnsaet::Cp865_Til_Utf8(cp865);
+    for (std::size_t i = 0; i < utf8.size(); ++i)
+        if (!(utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n')) ud += utf8[i];
+    return ud;
+}
+
+int Udskriv(const Kommando& k, std::ostream& ud, std::ostream& fejl)
+{
+    const std::string_view navn = k.argumenter.front();
+    const Rapportnavn* valgt = nullptr;
+    for (const auto& r : Rapportnavne)
+        if (r.Navn == navn) valgt = &r;
+    if (!valgt) {
+        fejl << Programnavn << ": ukendt rapport: " << navn << " (liste, rundetabel, monradtabel eller rundekort)\n"
+             << "Prøv --help\n";
+        return Status_Forkert_Brug;
+    }
+    const bool cp865 = k.Har("--cp865");
+    const auto skriv = [&](std::string& tekst) -> std::optional<std::string> {
+        if (const std::uint8_t afvisning = Rapportafvisning(valgt->Art))
+            return tegnsaet::Cp865_Til_Utf8(Meddelelsestekst(afvisning));
+        Rapport r = Ny_Rapport();
+        Skriv_Rapport(valgt->Art, r);
+        tekst = cp865 ? r.Bytes : Utf8_Med_Lf(r.Bytes);
+        return std::nullopt;
+    };
+    return For_Hver_Gruppe(k, 1, cp865 ? "\f\r\n" : "\f\n", ud, fejl, skriv);
+}
+
+// The types a group made from a TRF file can have.
+constexpr std::string_view Trf_Typer[] = {"A", "D", "M"};
+
+int Fra_Trf(const Kommando& k, std::ostream& ud, std::ostream& fejl)
+{
+    Trf_Bestilling b{k.argumenter[0], {}, k.argumenter[1], {}, k.Har("--erstat")};
+    if (k.Har("--type")) {
+        b.type = k.flag.at("--type");
+        if (std::find(std::begin(Trf_Typer), std::end(Trf_Typer), b.type) == std::end(Trf_Typer)) {
+            Meld_Brugsfejl(fejl, "--type kan kun være A, D eller M: " + std::string(b.type));
+            return Status_Forkert_Brug;
+        }
+    }
+    std::vector<std::uint8_t> indhold;
+    if (auto fejltekst = Laes_Fil(std::string(b.fil), indhold, Stoerste_Trf_Fil, "større end en TRF-fil for en gruppe")) {
+        Meld(fejl, b.fil, *fejltekst);
+        return Status_Afvist;
+    }
+    const std::string tekst(indhold.begin(), indhold.end());
+    b.tekst = tekst;
+    return Opret_Gruppe_Fra_Trf(b, ud, fejl);
+}
+
+int Trf(const Kommando& k, std::ostream& ud, std::ostream& fejl)
+{
+    return For_Hver_Gruppe(k, 0, "\f\n", ud, fejl, [](std::string& tekst) -> std::optional<std::string> {
+        switch (Trf_Afvisning_For()) {
+        case Trf_Afvisning::Ikke_Turneringstype: return "kun grupper af typen A, D og M kan skrives som TRF";
+        case Trf_Afvisning::Ikke_Enkeltresultater: return "kun grupper med enkeltresultater kan skrives som TRF";
+        case Trf_Afvisning::Ingen: break;
+        }
+        tekst = Trf_Fil();
+        return std::nullopt;
+    });
+}
+
+}  // namespace
+
+void Meld(std::ostream& fejl, std::string_view hvad, std::string_view tekst)
+{
+    fejl << Programnavn << ": " << hvad << ": " << tekst << '\n';
+}
+
+void Meld_Brugsfejl(std::ostream& fejl, std::string_view tekst)
+{
+    fejl << Programnavn << ": " << tekst << "\nPrøv --help\n";
+}
+
+int Koer_Kommandolinje(std::span<const std::string_view> argumenter, std::ostream& ud, std::ostream& fejl)
+{
+    Kommando k;
+    bool kun_navne = false;
+    std::optional<Brugsfejl> brugsfejl;
+    for (std::size_t i = 0; i < argumenter.size() && !brugsfejl; ++i)
+        brugsfejl = Laes_Argument(argumenter, i, kun_navne, k);
+    if (!brugsfejl && !k.handling) brugsfejl = Brugsfejl{"intet tilvalg"};
+    if (!brugsfejl) brugsfejl = Tjek_Kommando(k);
+    if (brugsfejl) {
+        Meld_Brugsfejl(fejl, brugsfejl->tekst);
+        return Status_Forkert_Brug;
+    }
+    Saet_Udviklingskoefficienter();
+    int status = k.handling->Udfoer(k, ud, fejl);
+    ud.flush();
+    if (!ud) {
+        fejl << Programnavn << ": standard-ud kan ikke skrives\n";
+        status = Status_Afvist;
+    }
+    return status;
+}

@@ -1,0 +1,54 @@
+#include "reports/rapportart.h"
+
+#include "rating/placering.h"
+#include "reports/ratingliste.h"
+#include "reports/ratingtabel.h"
+#include "reports/rundekort.h"
+#include "reports/sidsterundetabel.h"
+
+namespace {
+
+constexpr std::uint8_t Kun_Alle_Mod_Alle = 12;
+constexpr std::uint8_t Kun_Monrad = 13;
+constexpr std::uint8_t Kun_Enkeltresultater = 14;
+constexpr std::uint8_t Ikke_Enkelt_Spiller = 15;
+
+}  // namespace
+
+std::uint8_t Rapportafvisning(Rapportart art, const Gruppe_Type& g)
+{
+    const std::string_view type = g.Turneringstype.tekst();
+    switch (art) {
+    case Rapportart::Ratingliste: return 0;
+    case Rapportart::Rundetabel: return type == "A" || type == "D" ? 0 : Kun_Alle_Mod_Alle;
+    case Rapportart::Monradtabel: return type == "M" ? 0 : Kun_Monrad;
+    case Rapportart::Rundekort:
+        if (type == "E") return Ikke_Enkelt_Spiller;
+        return g.Resultattype == "E" ? 0 : Kun_Enkeltresultater;
+    }
+    return 0;
+}
+
+std::string_view Rapportendelse(Rapportart art)
+{
+    switch (art) {
+    case Rapportart::Ratingliste: return "RAT";
+    case Rapportart::Rundetabel:
+    case Rapportart::Monradtabel: return "TAB";
+    case Rapportart::Rundekort: return "RND";
+    }
+    return {};
+}
+
+void Skriv_Rapport(Rapportart art, Rapport& r, Gruppe_Type& g)
+{
+    switch (art) {
+    case Rapportart::Ratingliste:
+        Beregn_Placering(g);
+        Skriv_Ratingliste(r, g);
+        break;
+    case Rapportart::Rundetabel: Skriv_Ratingtabel(r, g); break;
+    case Rapportart::Monradtabel: Skriv_Sidsterundetabel(r, g); break;
+    case Rapportart::Rundekort: Skriv_Rundekort(r, g); break;
+    }
+}

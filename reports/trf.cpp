@@ -1,0 +1,128 @@
+#include "reports/trf.h"
+
+#include <optional>
+#include <string_view>
+
+#include "group/trf_format.h"
+#include "rating/placering.h"
+#include "reports/rapport.h"
+#include "tui/tegnsaet.h"
+
+namespace {
+
+// One round of a player record: the opponent (0 for none), colour and code.
+struct Trf_Runde {
+    int Modstander;
+    char Farve;
+    char Kode;
+};
+
+// The codes of a game against a player of the group, by the program's result.
+std::optional<char> Partikode(std::string_view resultat)
+{
+    for (const auto& k : Trf_Resultatkoder)
+        if ((k.Art == Trf_Rundeart::Parti || k.Art == Trf_Rundeart::Afbud) && k.Resultat == resultat) return k.Kode;
+    return std::nullopt;
+}
+
+// What a result counts, in half points; nothing for a result not entered.
+std::optional<int> Halve_Point(std::string_view resultat)
+{
+    if (resultat == "1" || resultat == "+") return 2;
+    if (resultat == "½"_cp) return 1;
+    if (resultat == "0" || resultat == "-") return 0;
+    return std::nullopt;
+}
+
+// A round without an opponent of the group: a bye (99), a withdrawal (98),
+// a free round (0). It keeps the points the program counts for it.
+std::optional<Trf_Runde> Runde_Uden_Modstander(int modstander, std::string_view resultat)
+{
+    const auto point = Halve_Point(resultat);
+    if (!point) {
+        if (modstander == Udgaar) return Trf_Runde{0, Trf_Ingen_Farve, 'Z'};
+        return std::nullopt;  // a free round or a bye not yet given
+    }
+    const char kode = *point == 2 ? (modstander == Oversidder ? 'U' : 'F') : *point == 1 ? 'H' : 'Z';
+    return Trf_Runde{0, Trf_Ingen_Farve, kode};
+}
+
+// Round k of a player; nothing for an empty round (no game or no result).
+std::optional<Trf_Runde> Runde(const Spiller& s, int k, int antal_spillere)
+{
+    const int modstander = s.Modstander[k];
+    const std::string_view resultat = s.Resultat[k].tekst();
+    if (modstander < 1 || modstander > antal_spillere) return Runde_Uden_Modstander(modstander, resultat);
+    const auto kode = Partikode(resultat);
+    if (!kode) return std::nullopt;  // a game whose result is not entered
+    return Trf_Runde{modstander, Trf_Farvekode(s.Farve[k].tekst()), *kode};
+}
+
+void Saet(std::string& linje, Trf_Felt felt, std::string_view tekst)
+{
+    const auto fra = static_cast<std::size_t>(felt.Kolonne - 1);
+    const std::string_view del = tekst.substr(0, static_cast<std::size_t>(felt.Bredde));
+    if (linje.size() < fra + del.size()) linje.resize(fra + del.size(), ' ');
+    linje.replace(fra, del.size(), del);
+}
+
+void Saet_Tal(std::string& linje, Trf_Felt felt, long long tal)
+{
+    Saet(linje, felt, Heltal_Tekst(tal, felt.Bredde));
+}
+
+std::string Uden_Blanke_Bagtil(std::string linje)
+{
+    linje.erase(linje.find_last_not_of(' ') + 1);
+    return linje;
+}
+
+std::string Spillerpost(const Gruppe_Type& g, int nummer)
+{
+    const Spiller& s = g.Spillertabel[nummer];
+    std::string linje(Trf_Spillerpost);
+    Saet_Tal(linje, Trf_Startnummer, nummer);
+    Saet(linje, Trf_Navn, Navn_Til_Trf(s.Navn.tekst()));
+    if (s.Rating != 0) Saet_Tal(linje, Trf_Rating, s.Rating);
+    Saet(linje, Trf_Foedselsdato, Trf_Dato(s.Foedselsdato));
+    Saet(linje, Trf_Point, Real_Tekst(s.Turn_Resultat, Trf_Point.Bredde, 1));
+    Saet_Tal(linje, Trf_Placering, s.Placering_Fra);
+    for (int k = 1; k <= Antal_Runder_I_Brug(g); ++k) {
+        const auto runde = Runde(s, k, g.Antal_Spillere);
+        if (!runde) continue;
+        if (runde->Modstander == 0) Saet(linje, Trf_Rundemodstander(k), Trf_Ingen_Modstander);
+        else Saet_Tal(linje, Trf_Rundemodstander(k), runde->Modstander);
+        Saet(linje, Trf_Rundefarve(k), std::string(1, runde->Farve));
+        Saet(linje, Trf_Runderesultat(k), std::string(1, runde->Kode));
+    }
+    return Uden_Blanke_Bagtil(std::move(linje));
+}
+
+std::string Post(std::string_view kode, std::string_view vaerdi)
+{
+    std::string linje(kode);
+    linje.resize(Trf_Vaerdikolonne - 1, ' ');
+    return Uden_Blanke_Bagtil(linje + std::string(vaerdi));
+}
+
+}  // namespace
+
+Trf_Afvisning Trf_Afvisning_For(const Gruppe_Type& g)
+{
+    if (Trf_Typetekst(g.Turneringstype.tekst()).empty()) return Trf_Afvisning::Ikke_Turneringstype;
+    if (g.Resultattype != "E") return Trf_Afvisning::Ikke_Enkeltresultater;
+    return Trf_Afvisning::Ingen;
+}
+
+std::string Trf_Fil(Gruppe_Type& g)
+{
+    Beregn_Placering(g);
+    std::string ud;
+    const auto linje = [&](const std::string& cp865) { ud += tegnsaet::Cp865_Til_Utf8(cp865) + '\n'; };
+    linje(Post(Trf_Turneringsnavn, g.Turneringsnavn.tekst()));
+    linje(Post(Trf_Antal_Spillere, Heltal_Tekst(g.Antal_Spillere)));
+    linje(Post(Trf_Turneringstype, Trf_Typetekst(g.Turneringstype.tekst())));
+    linje(Post(Trf_Antal_Runder, Heltal_Tekst(g.Antal_Runder)));
+    for (int nummer = 1; nummer <= Antal_Spillere_I_Brug(g); ++nummer) linje(Spillerpost(g, nummer));
+    return ud;
+}

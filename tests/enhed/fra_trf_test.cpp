@@ -1,0 +1,257 @@
+// --fra-trf on the command line: what it writes, what it refuses and what
+// it warns of, with the exit status and the messages.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/kommandolinje.h"
+#include "group/gruppe.h"
+#include "group/gruppefil.h"
+#include "tests/enhed/midlertidig_mappe.h"
+#include "tests/enhed/trf_fil.h"
+
+namespace {
+
+using trf_fil::Bygger;
+
+struct Koersel {
+    int status;
+    std::string ud, fejl;
+    std::string Foerste_Fejllinje() const { return fejl.substr(0, fejl.find('\n')); }
+};
+
+class Fra_Trf : public Midlertidig_Mappe {
+protected:
+    Koersel Koer(std::vector<std::string_view> argumenter)
+    {
+        std::ostringstream ud, fejl;
+        const int status = Koer_Kommandolinje(argumenter, ud, fejl);
+        return {status, ud.str(), fejl.str()};
+    }
+    Koersel Importer(const Bygger& b, std::vector<std::string_view> ekstra = {})
+    {
+        Skriv_Indhold("turnering.trf", b.Tekst());
+        std::vector<std::string_view> a{"--fra-trf", "turnering.trf", "basis-1"};
+        a.insert(a.end(), ekstra.begin(), ekstra.end());
+        return Koer(a);
+    }
+};
+
+// A Monrad group of four, two rounds played.
+Bygger Monrad()
+{
+    Bygger b(4);
+    b.hoved = {"012 Julelyn", "092 Swiss", "XXR 2"};
+    b.Parti(1, 1, 2, '1', '0');
+    b.Parti(1, 3, 4, '=', '=');
+    b.Parti(2, 4, 1, '0', '1');
+    b.Parti(2, 2, 3, '1', '0');
+    return b;
+}
+
+TEST_F(Fra_Trf, WritesTheGroupFileComputedAsTheScreensLeaveIt)
+{
+    const Koersel k = Importer(Monrad());
+    EXPECT_EQ(0, k.status) << k.fejl;
+    EXPECT_EQ("", k.fejl);
+    EXPECT_EQ("BASIS-1.TUR: 4 spillere, 2 runder\n", k.ud);
+    EXPECT_EQ((std::set<std::string>{"BASIS-1.TUR", "turnering.trf"}), Filnavne());
+
+    auto g = std::make_unique<Gruppe_Type>();
+    g->Filnavn = "BASIS-1.TUR";
+    ASSERT_EQ(Indlaesning::Indlaest, Indlaes_Gruppe(*g));
+    EXPECT_EQ("M", g->Turneringstype.tekst());
+    EXPECT_EQ("Julelyn", g->Turneringsnavn.tekst());
+    EXPECT_EQ(4, g->Antal_Spillere);
+    EXPECT_EQ(2.0, static_cast<double>(g->Spillertabel[1].Turn_Resultat)) << "computed before the save";
+    EXPECT_EQ(2, g->Spillertabel[1].Ratede_Partier);
+}
+
+struct Afvisning {
+    const char* hvad;
+    Bygger fil;
+    std::vector<std::string_view> ekstra;
+    int status;
+    const char* foerste_linje;
+};
+
+std::vector<Afvisning> Afvisninger()
+{
+    std::vector<Afvisning> ud;
+    Bygger hul = Monrad();
+    hul.spillere[2].nummer = 5;
+    ud.push_back({"a gap in the start numbers", hul, {}, 1,
+                  "ratingberegning: turnering.trf: startnumrene skal gå fra 1 uden huller, men startnummer 3 mangler"});
+    Bygger h = Monrad();
+    h.Fri(3, 2, 'H');
+    ud.push_back({"a half-point bye", h, {"--type", "M"}, 1,
+                  "ratingberegning: turnering.trf: spiller 2 (Nr Spiller2), runde 3: halvt point fri (H) kan ikke "
+                  "gemmes i en gruppefil"});
+    Bygger uenige = Monrad();
+    uenige.Side(3, 2, 2, 'b', '1');
+    ud.push_back({"two sides that disagree", uenige, {}, 1,
+                  "ratingberegning: turnering.trf: spiller 2 (Nr Spiller2) og spiller 3 (Nr Spiller3), runde 2: de "
+                  "to sider af partiet er ikke enige om modstander, farve og resultat"});
+    ud.push_back({"too many players for the type", Bygger(21), {"--type", "A"}, 1,
+                  "ratingberegning: turnering.trf: Alle mod alle - 3-20 deltagere (filen har 21 spillere)"});
+    ud.push_back({"too few players for a double group", Bygger(2), {"--type", "D"}, 1,
+                  "ratingberegning: turnering.trf: Dobbelt alle mod alle - 3-12 deltagere (filen har 2 spillere)"});
+    Bygger runder(6);
+    runder.hoved = {"XXR 20"};
+    ud.push_back({"too many rounds for Monrad", runder, {}, 1, "ratingberegning: turnering.trf: Rundeantal 2-19 (filen har 20 runder)"});
+    ud.push_back({"a type the import cannot make", Monrad(), {"--type", "E"}, 2,
+                  "ratingberegning: --type kan kun være A, D eller M: E"});
+    return ud;
+}
+
+TEST_F(Fra_Trf, ARefusedFileWritesNothingAndSaysWhy)
+{
+    for (const auto& a : Afvisninger()) {
+        const Koersel k = Importer(a.fil, a.ekstra);
+        EXPECT_EQ(a.status, k.status) << a.hvad;
+        EXPECT_EQ(a.foerste_linje, k.Foerste_Fejllinje()) << a.hvad;
+        EXPECT_EQ("", k.ud) << a.hvad;
+        EXPECT_EQ(std::set<std::string>{"turnering.trf"}, Filnavne()) << a.hvad;
+    }
+}
+
+TEST_F(Fra_Trf, AMissingRatingIsImportedWithAWarningOnly)
+{
+    Bygger b = Monrad();
+    b.spillere[1].rating = "";
+    b.spillere[3].rating = "3100";
+    const Koersel k = Importer(b);
+    EXPECT_EQ(0, k.status);
+    EXPECT_EQ("ratingberegning: turnering.trf: advarsel: filen har FIDE-ratingen, ikke forbundets; disse spillere har "
+              "ingen rating i 1000-3000 og skal rettes i skærmbillederne, før listen bruges:\n"
+              "  spiller 2 (Nr Spiller2): rating 0\n"
+              "  spiller 4 (Nr Spiller4): rating 3100\n",
+              k.fejl);
+    EXPECT_TRUE(Filnavne().contains("BASIS-1.TUR"));
+}
+
+TEST_F(Fra_Trf, PointsThatDifferAndAnotherRoundOrderAreWarningsOnly)
+{
+    Bygger b = Monrad();
+    b.spillere[0].point = "2.5";
+    Koersel k = Importer(b);
+    EXPECT_EQ(0, k.status);
+    EXPECT_EQ("ratingberegning: turnering.trf: advarsel: spiller 1 (Nr Spiller1): filen giver 2,5 point, resultaterne 2,0\n",
+              k.fejl);
+
+    Bygger a(4);  // the schedule has 1-2 in round 2, the file in round 1
+    a.Parti(1, 1, 2, '1', '0');
+    k = Importer(a, {"--type", "A", "--erstat"});
+    EXPECT_EQ(0, k.status);
+    EXPECT_EQ("ratingberegning: turnering.trf: advarsel: partierne står ikke i gruppens egen rundeplan; hvert parti er "
+              "lagt i den runde, hvor planen har parret, med planens farver\n",
+              k.fejl);
+}
+
+TEST_F(Fra_Trf, AGroupFileOfThatNameInAnyLetterCaseIsKeptUnlessReplacingIsAsked)
+{
+    Skriv_Indhold("basis-1.tur", "the old group");
+    Koersel k = Importer(Monrad());
+    EXPECT_EQ(1, k.status);
+    EXPECT_EQ("ratingberegning: basis-1.tur: Findes i forvejen - tryk på en vilkårlig tast (--erstat erstatter den)",
+              k.Foerste_Fejllinje());
+    EXPECT_EQ("the old group", Indhold("basis-1.tur"));
+    EXPECT_FALSE(Filnavne().contains("BASIS-1.TUR"));
+
+    k = Importer(Monrad(), {"--erstat"});
+    EXPECT_EQ(0, k.status) << k.fejl;
+    EXPECT_EQ("basis-1.tur: 4 spillere, 2 runder\n", k.ud);
+    EXPECT_EQ((std::set<std::string>{"basis-1.tur", "turnering.trf"}), Filnavne()) << "one group, not two";
+    EXPECT_EQ(5 * Spillerstoerrelse, Indhold("basis-1.tur").size()) << "replaced under its own name";
+}
+
+TEST_F(Fra_Trf, AGroupNameWithDanishLettersNamesItsFileInUtf8)
+{
+    Skriv_Indhold("turnering.trf", Monrad().Tekst());
+    const Koersel k = Koer({"--fra-trf", "turnering.trf", "høst-ø"});
+    EXPECT_EQ(0, k.status) << k.fejl;
+    EXPECT_EQ("HØST-Ø.TUR: 4 spillere, 2 runder\n", k.ud);
+    EXPECT_EQ((std::set<std::string>{"HØST-Ø.TUR", "turnering.trf"}), Filnavne());
+}
+
+// A group of 80 players over 19 rounds gives a file larger than the
+// largest group file; a file larger than any group's is refused unread.
+TEST_F(Fra_Trf, AFileLargerThanAGroupFileIsReadAndOneLargerThanAnyGroupsIsRefused)
+{
+    Bygger b(80);
+    b.hoved = {"092 Swiss", "XXR 19", "132" + std::string(88, ' ') + "26/12/26  26/12/26  27/12/26  27/12/26"};
+    for (int r = 1; r <= 19; ++r)
+        for (int i = 1; i <= 40; ++i) b.Parti(r, r % 2 ? i : i + 40, r % 2 ? i + 40 : i, '1', '0');
+    // the accelerated pairings' records some pairing programs add, one a player
+    for (int i = 1; i <= 80; ++i) b.hoved.push_back("XXA " + std::to_string(1000 + i) + "  1.0  1.0  0.0  0.0  0.0");
+    ASSERT_GT(b.Tekst().size(), std::size_t{Max_Poster_I_Gruppefil} * Spillerstoerrelse);
+    const Koersel k = Importer(b);
+    EXPECT_EQ(0, k.status) << k.fejl;
+    EXPECT_EQ("BASIS-1.TUR: 80 spillere, 19 runder\n", k.ud);
+
+    Skriv_Indhold("stor.trf", std::string((1 << 20) + 1, ' '));
+    const Koersel stor = Koer({"--fra-trf", "stor.trf", "stor"});
+    EXPECT_EQ(1, stor.status);
+    EXPECT_EQ("ratingberegning: stor.trf: større end en TRF-fil for en gruppe", stor.Foerste_Fejllinje());
+    EXPECT_FALSE(Filnavne().contains("STOR.TUR"));
+}
+
+TEST_F(Fra_Trf, TheCommandLineItselfIsAUsageError)
+{
+    Skriv_Indhold("turnering.trf", Monrad().Tekst());
+    struct Tilfaelde {
+        std::vector<std::string_view> argumenter;
+        int status;
+        const char* foerste_linje;
+    };
+    const Tilfaelde Linjer[] = {
+        {{"--fra-trf", "turnering.trf"}, 2, "ratingberegning: --fra-trf mangler GRUPPENAVN"},
+        {{"--fra-trf", "turnering.trf", "A/B"}, 2,
+         "ratingberegning: gruppenavnet kan ikke bruges: A/B (højst 8 tegn: A-Z, Æ, Ø, Å, 0-9, - og _)"},
+        {{"--fra-trf", "turnering.trf", "NIBOGSTAV"}, 2,
+         "ratingberegning: gruppenavnet kan ikke bruges: NIBOGSTAV (højst 8 tegn: A-Z, Æ, Ø, Å, 0-9, - og _)"},
+        {{"--fra-trf", "turnering.trf", " BASIS"}, 2,
+         "ratingberegning: gruppenavnet kan ikke bruges:  BASIS (højst 8 tegn: A-Z, Æ, Ø, Å, 0-9, - og _)"},
+        {{"--fra-trf", "turnering.trf", "BASIS", "--type"}, 2, "ratingberegning: --type mangler TYPE"},
+        {{"--trf", "X.TUR", "--erstat"}, 2, "ratingberegning: --erstat kan kun bruges med --fra-trf"},
+        {{"--fra-trf", "findes-ikke.trf", "BASIS"}, 1, "ratingberegning: findes-ikke.trf: filen findes ikke"},
+    };
+    for (const auto& l : Linjer) {
+        const Koersel k = Koer(l.argumenter);
+        EXPECT_EQ(l.status, k.status) << l.foerste_linje;
+        EXPECT_EQ(l.foerste_linje, k.Foerste_Fejllinje());
+        EXPECT_EQ(std::set<std::string>{"turnering.trf"}, Filnavne()) << l.foerste_linje;
+    }
+}
+
+// Where two group files first differ: the record (from 1) and the offset in it.
+std::string Foerste_Forskel(const std::string& faaet, const std::string& ventet)
+{
+    std::size_t i = 0;
+    while (i < faaet.size() && i < ventet.size() && faaet[i] == ventet[i]) ++i;
+    if (i == faaet.size() && i == ventet.size()) return {};
+    return "record " + std::to_string(i / Spillerstoerrelse + 1) + ", offset " + std::to_string(i % Spillerstoerrelse) +
+           " (lengths " + std::to_string(faaet.size()) + " and " + std::to_string(ventet.size()) + ")";
+}
+
+// A Swiss event of eleven players over five rounds as a pairing program
+// writes it: titles, federations, FIDE numbers, dates in three forms and
+// none, byes, an absence, a forfeit, a game of less than one move, an
+// unrated player and a points column of another scoring.
+TEST_F(Fra_Trf, AnImportedMonradGroupEqualsItsGoldenFile)
+{
+    Skriv_Indhold("monrad11.trf", Indhold(std::string(TESTDATA) + "/trf/monrad11.trf"));
+    const Koersel k = Koer({"--fra-trf", "monrad11.trf", "juleskak"});
+    EXPECT_EQ(0, k.status);
+    EXPECT_EQ("JULESKAK.TUR: 11 spillere, 5 runder\n", k.ud);
+    EXPECT_EQ("ratingberegning: monrad11.trf: advarsel: filen har FIDE-ratingen, ikke forbundets; disse spillere har "
+              "ingen rating i 1000-3000 og skal rettes i skærmbillederne, før listen bruges:\n"
+              "  spiller 11 (Mikkel Ry): rating 0\n"
+              "ratingberegning: monrad11.trf: advarsel: spiller 10 (Ib Møller): filen giver 2,0 point, resultaterne 1,5\n",
+              k.fejl);
+    EXPECT_EQ("", Foerste_Forskel(Indhold("JULESKAK.TUR"), Indhold(std::string(TESTDATA) + "/golden/monrad11.TUR")));
+}
+
+}  // namespace
