@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <optional>
 #include <string>
@@ -360,6 +361,14 @@ int Fra_Trf(const Kommando& k, std::ostream& ud, std::ostream& fejl)
     return Opret_Gruppe_Fra_Trf(b, ud, fejl);
 }
 
+int Aaret_Nu()
+{
+    const std::time_t nu = std::time(nullptr);
+    std::tm tid{};
+    localtime_r(&nu, &tid);
+    return tid.tm_year + 1900;
+}
+
 int Trf(const Kommando& k, std::ostream& ud, std::ostream& fejl)
 {
     return For_Hver_Gruppe(k, 0, "\f\n", ud, fejl, [](std::string& tekst) -> std::optional<std::string> {
@@ -368,7 +377,7 @@ int Trf(const Kommando& k, std::ostream& ud, std::ostream& fejl)
         case Trf_Afvisning::Ikke_Enkeltresultater: return "kun grupper med enkeltresultater kan skrives som TRF";
         case Trf_Afvisning::Ingen: break;
         }
-        tekst = Trf_Fil();
+        tekst = Trf_Fil(Aaret_Nu());
         return std::nullopt;
     });
 }

@@ -90,10 +90,11 @@ std::string Navn_Fra_Trf(std::string_view trf_navn)
     return std::string(fornavne) + " " + std::string(efternavn);
 }
 
-std::string Trf_Dato(std::int32_t foedselsdato)
+std::string Trf_Dato(std::int32_t foedselsdato, int aar_nu)
 {
-    const auto d = Foedselsdato_Som_Dato(foedselsdato);
+    auto d = Foedselsdato_Som_Dato(foedselsdato);
     if (!d) return {};
+    if (d->Aar > aar_nu) d->Aar -= 100;
     char tekst[16];
     std::snprintf(tekst, sizeof tekst, "%04d/%02d/%02d", d->Aar, d->Maaned, d->Dag);
     return tekst;

@@ -106,10 +106,12 @@ std::string_view Type_Fra_Trf(std::string_view tekst);
 std::string Navn_Til_Trf(std::string_view navn);
 std::string Navn_Fra_Trf(std::string_view trf_navn);
 
-// Birth dates: the record's number DDMMYY as "YYYY/MM/DD" (the two-digit
-// year read by the century rule of the birth-date check); empty for 0 or a
-// number that is no date.
-std::string Trf_Dato(std::int32_t foedselsdato);
+// Birth dates: the record's number DDMMYY as "YYYY/MM/DD"; empty for 0 or a
+// number that is no date. The two digits of the year are read so that nobody
+// is born after the year the file is written (62 is 1962 in 2026): the
+// birth-date check's own century rule (62 is 2062) only serves its leap
+// years, and a federation's list must not receive birth years to come.
+std::string Trf_Dato(std::int32_t foedselsdato, int aar_nu);
 // And back, from the forms real files write, YYYY/MM/DD, YYYY.MM.DD and
 // YY/MM/DD, as the record's DDMMYY with the last two digits of the year:
 // blanks give 0 (no date); nothing for a text that is no date of the

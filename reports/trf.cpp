@@ -77,14 +77,14 @@ std::string Uden_Blanke_Bagtil(std::string linje)
     return linje;
 }
 
-std::string Spillerpost(const Gruppe_Type& g, int nummer)
+std::string Spillerpost(const Gruppe_Type& g, int nummer, int aar_nu)
 {
     const Spiller& s = g.Spillertabel[nummer];
     std::string linje(Trf_Spillerpost);
     Saet_Tal(linje, Trf_Startnummer, nummer);
     Saet(linje, Trf_Navn, Navn_Til_Trf(s.Navn.tekst()));
     if (s.Rating != 0) Saet_Tal(linje, Trf_Rating, s.Rating);
-    Saet(linje, Trf_Foedselsdato, Trf_Dato(s.Foedselsdato));
+    Saet(linje, Trf_Foedselsdato, Trf_Dato(s.Foedselsdato, aar_nu));
     Saet(linje, Trf_Point, Real_Tekst(s.Turn_Resultat, Trf_Point.Bredde, 1));
     Saet_Tal(linje, Trf_Placering, s.Placering_Fra);
     for (int k = 1; k <= Antal_Runder_I_Brug(g); ++k) {
@@ -114,7 +114,7 @@ Trf_Afvisning Trf_Afvisning_For(const Gruppe_Type& g)
     return Trf_Afvisning::Ingen;
 }
 
-std::string Trf_Fil(Gruppe_Type& g)
+std::string Trf_Fil(int aar_nu, Gruppe_Type& g)
 {
     Beregn_Placering(g);
     std::string ud;
@@ -123,6 +123,6 @@ std::string Trf_Fil(Gruppe_Type& g)
     linje(Post(Trf_Antal_Spillere, Heltal_Tekst(g.Antal_Spillere)));
     linje(Post(Trf_Turneringstype, Trf_Typetekst(g.Turneringstype.tekst())));
     linje(Post(Trf_Antal_Runder, Heltal_Tekst(g.Antal_Runder)));
-    for (int nummer = 1; nummer <= Antal_Spillere_I_Brug(g); ++nummer) linje(Spillerpost(g, nummer));
+    for (int nummer = 1; nummer <= Antal_Spillere_I_Brug(g); ++nummer) linje(Spillerpost(g, nummer, aar_nu));
     return ud;
 }

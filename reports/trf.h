@@ -15,4 +15,5 @@ Trf_Afvisning Trf_Afvisning_For(const Gruppe_Type& g = Gruppe);
 // The file of a group that suits the format, from the group as last
 // computed; it computes the places itself. Each round's points are those
 // the program counts, so a reader summing the rounds finds the points column.
-std::string Trf_Fil(Gruppe_Type& g = Gruppe);
+// The birth years are written as seen from the year `aar_nu`.
+std::string Trf_Fil(int aar_nu, Gruppe_Type& g = Gruppe);

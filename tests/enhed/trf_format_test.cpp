@@ -39,28 +39,38 @@ struct Datopar {
     std::string_view trf;
 };
 
-// Both sides of the century rule and of every calendar bound.
+// Written in 2026: both sides of the year the file is written in, of the
+// century rule and of every calendar bound.
 const Datopar Datoer[] = {
-    {120345, "2045/03/12"},  // 45 is this century
-    {10550, "2050/05/01"},
-    {311277, "2077/12/31"},
+    {120345, "1945/03/12"},  // 45 has not come yet: the last century
+    {10526, "2026/05/01"},   // this year is still this century
+    {311227, "1927/12/31"},
+    {311277, "1977/12/31"},
     {10178, "1978/01/01"},
-    {290276, "2076/02/29"},
+    {290276, "1976/02/29"},
     {311299, "1999/12/31"},
+    {10110, "2010/01/01"},
     {0, ""},
 };
 
-TEST(TrfDato, TheCenturyRuleOfTheBirthDateCheckBothWays)
+TEST(TrfDato, NobodyIsBornAfterTheYearTheFileIsWrittenAndTheDateReadsBack)
 {
     for (const auto& d : Datoer) {
-        EXPECT_EQ(d.trf, Trf_Dato(d.foedselsdato)) << d.foedselsdato;
+        EXPECT_EQ(d.trf, Trf_Dato(d.foedselsdato, 2026)) << d.foedselsdato;
         EXPECT_EQ(d.foedselsdato, Foedselsdato_Fra_Trf(d.trf)) << d.trf;
     }
 }
 
+TEST(TrfDato, FebruaryTheTwentyNinthOfTheRecordsLeapYearStaysInALeapYear)
+{
+    // 00 passes the birth-date check as the leap year 2000
+    EXPECT_EQ("2000/02/29", Trf_Dato(290200, 2026));
+}
+
 TEST(TrfDato, NoDateIsWrittenForANumberThatIsNoDate)
 {
-    for (const std::int32_t ugyldig : {290278, 310461, 1361, -10161, 1010161}) EXPECT_EQ("", Trf_Dato(ugyldig));
+    for (const std::int32_t ugyldig : {290278, 310461, 1361, -10161, 1010161})
+        EXPECT_EQ("", Trf_Dato(ugyldig, 2026));
 }
 
 TEST(TrfDato, TextsThatAreNoDateAreRefused)

@@ -14,7 +14,7 @@ namespace {
 std::string Runde_1(Gruppe_Type& g)
 {
     Beregn_Alle(g);
-    std::istringstream fil(Trf_Fil(g));
+    std::istringstream fil(Trf_Fil(2026, g));
     std::string linje;
     while (std::getline(fil, linje))
         if (linje.rfind("001    1", 0) == 0) break;
@@ -74,7 +74,7 @@ TEST(Trf, ANameLongerThanTheColumnIsCutAndAWithoutRatingLeavesItsColumnBlank)
 {
     auto g = testgruppe::Ny("A", "E", 3, 2, 3);
     g->Spillertabel[1].Navn = "Hans-Christian Mikkelsen-Rasmussenborg";
-    const std::string fil = Trf_Fil(*g);
+    const std::string fil = Trf_Fil(2026, *g);
     const auto linje = fil.substr(fil.find("001    1"));
     EXPECT_EQ("Mikkelsen-Rasmussenborg, Hans-Chr", Trf_Felttekst(linje, Trf_Navn));
     EXPECT_EQ("", Trf_Felttekst(linje, Trf_Rating));

@@ -13,6 +13,7 @@ afterwards the folder must hold exactly what it held: the command line never
 writes a group file or a report file, and never writes a terminal's escape
 sequences."""
 
+import datetime
 import os
 import re
 import shutil
@@ -267,7 +268,9 @@ def trf_dato(tal):
     if tal == 0:
         return ""
     dag, maaned, aar = tal // 10000, tal // 100 % 100, tal % 100
-    return f"{2000 + aar if aar <= 77 else 1900 + aar:04d}/{maaned:02d}/{dag:02d}"
+    # nobody is born after the year the file is written
+    fuldt = 2000 + aar if 2000 + aar <= datetime.date.today().year else 1900 + aar
+    return f"{fuldt:04d}/{maaned:02d}/{dag:02d}"
 
 
 def ventet_runde(post, k, antal):
