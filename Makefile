@@ -51,8 +51,11 @@ test-fuzz: $(BYG)/fuzz/Makefile
 	cmake --build $(BYG)/fuzz -j $(JOBS)
 	cd $(BYG)/fuzz && ctest --output-on-failure
 
+# The Google Benchmark programs, then the count of bytes written to the
+# terminal per idle second, typed character and menu move.
 bench: all
-	@for b in $(BYG)/normal/tests/*_bench; do [ -x "$$b" ] && "$$b"; done
+	@for b in $(BYG)/normal/tests/*_bench; do [ -x "$$b" ] && "$$b"; done; true
+	python3 tests/bench/bytes_pr_tast.py $(BYG)/normal/ratingberegning
 
 install: program
 	cmake --install $(BYG)/normal $(if $(PREFIX),--prefix $(PREFIX))

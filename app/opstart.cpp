@@ -6,6 +6,7 @@
 #include "app/menuer.h"
 #include "app/ramme.h"
 #include "entry/formularer.h"
+#include "group/fil.h"
 #include "group/gruppe.h"
 #include "group/koerselsfejl.h"
 #include "help/hjaelp.h"
@@ -18,6 +19,7 @@ enum Hovedpunkt { Start_Gruppe = 1, Forventet_Score = 2, Beskrivelse = 3, Afslut
 
 void Start_Op()
 {
+    Fjern_Efterladte_Midlertidige_Filer();  // what a save killed half-way left beside its group file
     Saet_Udviklingskoefficienter();
     Definer_Farver();
     Definer_Formularer();

@@ -1,11 +1,14 @@
 #include "group/fil.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include "group/koerselsfejl.h"
@@ -153,13 +156,63 @@ void Fil::Luk()
     if (::close(fd) != 0 && errno != EINTR) Fejl_Fra_Errno();
 }
 
+namespace {
+
+// What a replacement's temporary name adds to the name it replaces.
+std::string Midlertidigt_Navn(std::string_view navn, pid_t proces, unsigned forsoeg)
+{
+    return std::string(navn) + ".~" + std::to_string(proces) + "-" + std::to_string(forsoeg);
+}
+
+// 1 to 9 digits, nothing else.
+std::optional<long> Cifre(std::string_view tekst)
+{
+    if (tekst.empty() || tekst.size() > 9) return std::nullopt;
+    long tal = 0;
+    for (const char c : tekst) {
+        if (c < '0' || c > '9') return std::nullopt;
+        tal = tal * 10 + (c - '0');
+    }
+    return tal;
+}
+
+// The process that wrote a group file's temporary file NAME.TUR.~PID-N.
+std::optional<pid_t> Midlertidig_Gruppefils_Proces(std::string_view navn)
+{
+    const auto tilde = navn.rfind(".~");
+    const auto streg = navn.rfind('-');
+    if (tilde == std::string_view::npos || streg == std::string_view::npos || streg < tilde) return std::nullopt;
+    const std::string_view gruppefil = navn.substr(0, tilde);
+    if (gruppefil.size() <= 4 || gruppefil.substr(gruppefil.size() - 4) != ".TUR") return std::nullopt;
+    const auto proces = Cifre(navn.substr(tilde + 2, streg - tilde - 2));
+    if (!proces || *proces <= 0 || !Cifre(navn.substr(streg + 1))) return std::nullopt;
+    return static_cast<pid_t>(*proces);
+}
+
+bool Proces_Koerer(pid_t proces) { return ::kill(proces, 0) == 0 || errno != ESRCH; }
+
+}  // namespace
+
+void Fjern_Efterladte_Midlertidige_Filer()
+{
+    DIR* mappe = ::opendir(".");
+    if (mappe == nullptr) return;
+    while (const dirent* post = ::readdir(mappe)) {
+        const auto proces = Midlertidig_Gruppefils_Proces(post->d_name);
+        struct stat st {};
+        if (!proces || Proces_Koerer(*proces) || ::lstat(post->d_name, &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        ::unlink(post->d_name);  // one that cannot go is left; it harms nothing
+    }
+    ::closedir(mappe);
+}
+
 Erstatningsfil::Erstatningsfil(std::string_view navn) : navn_(navn)
 {
     if (navn_.empty()) Koerselsfejl(Fejlnummer_Fra_Errno(ENOENT));
     Kraev_Skrivbar_Hvis_Den_Findes(navn_);
     // a name of its own that no other run can hold: O_EXCL refuses one that exists
     for (unsigned forsoeg = 0;; ++forsoeg) {
-        const std::string kandidat = navn_ + ".~" + std::to_string(::getpid()) + "-" + std::to_string(forsoeg);
+        const std::string kandidat = Midlertidigt_Navn(navn_, ::getpid(), forsoeg);
         const int fd = ::open(kandidat.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, Ny_Fils_Rettigheder);
         if (fd >= 0) {
             midlertidig_.fd_ = fd;

@@ -94,6 +94,12 @@ private:
     Fil midlertidig_;
 };
 
+// Removes from the current directory what saves of group files cut short
+// (the process killed) left behind: the temporary files NAME.TUR.~PID-N
+// whose process no longer runs. A file of a process still running, and every
+// other file, stays.
+void Fjern_Efterladte_Midlertidige_Filer();
+
 // The name check: whether a file of that name can be opened for reading.
 // Any failure to open counts as no file; a failure to close the file found
 // is a run-time error.

@@ -74,14 +74,6 @@ void Ryd_Skaerm()
 
 void Saet_Markoer(int x, int y) { wmove(terminal::Skaermvindue(), y - 1, x - 1); }
 
-void Skjul_Markoer()
-{
-    Markoer_Synlig = false;
-    curs_set(0);
-}
-
-void Vis_Markoer()
-{
-    Markoer_Synlig = true;
-    curs_set(1);
-}
+// The terminal shows or hides the cursor with the next update.
+void Skjul_Markoer() { Markoer_Synlig = false; }
+void Vis_Markoer() { Markoer_Synlig = true; }

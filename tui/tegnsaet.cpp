@@ -2,7 +2,6 @@
 
 namespace tegnsaet {
 
-namespace {
 void Tilfoej_Utf8(std::string& ud, char32_t kode)
 {
     if (kode < 0x80) {
@@ -16,6 +15,8 @@ void Tilfoej_Utf8(std::string& ud, char32_t kode)
         ud += static_cast<char>(0x80 | (kode & 0x3F));
     }
 }
+
+namespace {
 bool Gyldig_Utf8(std::string_view tekst)
 {
     for (std::size_t pos = 0; pos < tekst.size();)

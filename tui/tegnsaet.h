@@ -114,6 +114,8 @@ constexpr char Lille_Bogstav(char c)
     return c;
 }
 
+// Appends the UTF-8 bytes of a code point of the Basic Multilingual Plane.
+void Tilfoej_Utf8(std::string& ud, char32_t kode);
 // UTF-8 to code page 865; characters the code page lacks become '?'.
 std::string Utf8_Til_Cp865(std::string_view utf8);
 // Code page 865 to UTF-8.

@@ -1,12 +1,15 @@
 // Inside the terminal layer only: the curses screen and what the services of
 // tui/ share about it. Nothing outside tui/ includes this header.
 //
-// The program's 80 x 25 screen is curses' standard window. It is never made
-// smaller than 80 x 25 (a smaller terminal gets a notice of its own while the
-// standard window keeps its cells), so it is at all times the complete copy
-// of what the screen shows: windows save and restore from it, and a resize
-// repaints it. Draw into it, or into windows derived from it with derwin(), so
-// that every cell lands there; refreshing happens while a key is awaited.
+// The program's 80 x 25 screen is curses' standard window, exactly 80 x 25
+// whatever the terminal's size (a smaller terminal gets a notice of its own
+// while the standard window keeps its cells), so it is at all times the
+// complete copy of what the screen shows: windows save and restore from it,
+// and a resize repaints it. Draw into it, or into windows derived from it
+// with derwin(), so that every cell lands there. Curses itself writes to
+// nothing: while a key is awaited the terminal layer sends the cells that
+// changed (tui/skaermtegner.h) and reads the keys itself
+// (tui/tastafkoder.h).
 #pragma once
 
 #include <curses.h>
@@ -14,7 +17,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "tui/taster.h"
 
 namespace terminal {
 
@@ -23,9 +25,14 @@ inline constexpr int Hoejde = 25;
 
 WINDOW* Skaermvindue();
 
-// The character set from the environment's locale; numbers stay with the
-// full stop whatever the locale says.
-void Vaelg_Lokalitet();
+// The character set from the environment's locale, or from a UTF-8 locale
+// when the environment's does not use UTF-8; numbers stay with the full
+// stop whatever the locale says. False when no UTF-8 locale can be had.
+bool Vaelg_Lokalitet();
+// How a locale is looked up: std::setlocale, or a test's stand-in for a
+// system without the locales it refuses (nullptr: std::setlocale again).
+using Lokalitetsopslag = char* (*)(int kategori, const char* navn);
+void Saet_Lokalitetsopslag(Lokalitetsopslag opslag);
 
 // The curses attributes (colour pair included) of a PC colour pair, 0..15 each.
 struct Udseende {
@@ -60,10 +67,5 @@ bool Markoeren_Er_Synlig();
 
 // Sends the pending changes to the terminal.
 void Opdater();
-
-// A key from get_wch (its status and value) as the program sees it. Keys the
-// program has no use for give Ingen_Tast; a character that code page 865
-// lacks gives Ingen_Tast with `afvist` set, so the caller can beep.
-Tast Oversaet_Tast(int status, std::uint32_t vaerdi, bool& afvist);
 
 }  // namespace terminal

@@ -1,15 +1,59 @@
-// The clock and date texts of the header, and upper case in code page 865.
+// The clock and date texts of the header from the program's one clock, and
+// upper case in code page 865.
 #include <cstdio>
 #include <ctime>
 
 #include "tui/skaerm.h"
 #include "tui/tegnsaet.h"
+#include "tui/ur.h"
+
+namespace terminal {
 
 namespace {
 
-std::tm Nu()
+timespec Systemur()
 {
-    const std::time_t t = std::time(nullptr);
+    timespec nu{};
+    clock_gettime(CLOCK_REALTIME, &nu);
+    return nu;
+}
+
+Urfunktion Uret = Systemur;
+
+// Past the end of a second by this much, so the clock has surely turned.
+constexpr long long Margen_Ns = 1'000'000;
+
+}  // namespace
+
+void Saet_Ur(Urfunktion ur) { Uret = ur != nullptr ? ur : Systemur; }
+timespec Nu() { return Uret(); }
+
+void Sekundvisning::Vis(Ventekrog krog)
+{
+    vist_ = Nu().tv_sec;
+    if (krog != nullptr) krog();
+}
+
+void Sekundvisning::Vis_Ved_Nyt_Sekund(Ventekrog krog)
+{
+    if (Nu().tv_sec != vist_) Vis(krog);
+}
+
+int Sekundvisning::Ventetid_Ms() const
+{
+    const timespec nu = Nu();
+    const long long tilbage = (static_cast<long long>(vist_) + 1 - nu.tv_sec) * 1'000'000'000LL - nu.tv_nsec;
+    if (tilbage <= 0) return 0;
+    return static_cast<int>((tilbage + Margen_Ns + 999'999) / 1'000'000);
+}
+
+}  // namespace terminal
+
+namespace {
+
+std::tm Lokal_Tid()
+{
+    const std::time_t t = terminal::Nu().tv_sec;
     std::tm tid{};
     localtime_r(&t, &tid);
     return tid;
@@ -31,8 +75,8 @@ std::string Dato_Tekst(const std::tm& tid)
     return tekst;
 }
 
-std::string Klokke_Tekst() { return Klokke_Tekst(Nu()); }
-std::string Dato_Tekst() { return Dato_Tekst(Nu()); }
+std::string Klokke_Tekst() { return Klokke_Tekst(Lokal_Tid()); }
+std::string Dato_Tekst() { return Dato_Tekst(Lokal_Tid()); }
 
 std::string Store_Bogstaver(std::string_view tekst)
 {

@@ -1,6 +1,8 @@
 #include "group/fil.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +189,46 @@ TEST_F(Fil_Test, AFileTheDirectorMayNotWriteIsNotReplaced)
         EXPECT_EQ("gammel", Indhold(navn));
     }
     EXPECT_EQ(std::set<std::string>{"A.TUR"}, Filnavne("LAAST"));
+}
+
+// A process id that no process holds any more: a child's that has ended.
+pid_t Endt_Proces()
+{
+    const pid_t barn = ::fork();
+    if (barn == 0) ::_exit(0);
+    ::waitpid(barn, nullptr, 0);
+    return barn;
+}
+
+TEST_F(Fil_Test, AtStartTheTemporaryFilesOfDeadSavesGoAndNothingElse)
+{
+    const std::string doed = std::to_string(Endt_Proces());
+    const std::string lever = std::to_string(::getpid());
+    const std::set<std::string> fjernes{"A.TUR.~" + doed + "-0", "HØST-A.TUR.~" + doed + "-12"};
+    const std::set<std::string> bliver{
+        "A.TUR",
+        "A.TUR.~" + lever + "-0",          // its process still runs
+        "A.TUR.~1-0",                      // init's: alive, and not ours to judge
+        "A.RAT.~" + doed + "-0",           // not a group file's
+        "A.tur.~" + doed + "-0",
+        "A.TUR.~" + doed + "-0x",          // not the program's form
+        "A.TUR.~" + doed + "-",
+        "A.TUR.~-0",
+        "A.TUR.~0-0",
+        ".TUR.~" + doed + "-0",
+        "A.TUR~" + doed + "-0",
+        "NOTER.TXT",
+    };
+    for (const auto& navn : fjernes) Skriv_Indhold(navn, "halv");
+    for (const auto& navn : bliver) Skriv_Indhold(navn, "x");
+    fs::create_directory("B.TUR.~" + doed + "-0");  // a folder of that name is no file of ours
+    fs::create_symlink("A.TUR", "C.TUR.~" + doed + "-0");
+
+    Fjern_Efterladte_Midlertidige_Filer();
+
+    std::set<std::string> forventet = bliver;
+    forventet.insert({"B.TUR.~" + doed + "-0", "C.TUR.~" + doed + "-0"});
+    EXPECT_EQ(forventet, Filnavne());
 }
 
 }  // namespace

@@ -4,11 +4,15 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cwchar>
+#include <optional>
+#include <string_view>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "tui/terminal.h"
+#include "tests/uden_utf8.h"
 
 namespace {
 
@@ -38,6 +42,46 @@ TEST(Lokalitet, UnderADanishLocaleNumbersKeepTheFullStop)
     EXPECT_STREQ(tekst, "0.36");
     EXPECT_DOUBLE_EQ(std::strtod("1.5", nullptr), 1.5);
     std::setlocale(LC_ALL, "C");
+}
+
+// The environment's locale for the test, LC_ALL put back afterwards.
+class Miljoeets_Lokalitet : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        if (tidligere_) setenv("LC_ALL", tidligere_->c_str(), 1);
+        else unsetenv("LC_ALL");
+        terminal::Saet_Lokalitetsopslag(nullptr);
+        std::setlocale(LC_ALL, "C");
+    }
+    void Saet(const char* lokalitet) { setenv("LC_ALL", lokalitet, 1); }
+
+private:
+    std::optional<std::string> tidligere_ =
+        std::getenv("LC_ALL") ? std::optional<std::string>(std::getenv("LC_ALL")) : std::nullopt;
+};
+
+TEST_F(Miljoeets_Lokalitet, WithoutUtf8TheCharactersComeFromAUtf8LocaleAndNumbersStayC)
+{
+    for (const char* lokalitet : {"C", "POSIX"}) {
+        SCOPED_TRACE(lokalitet);
+        Saet(lokalitet);
+        ASSERT_TRUE(terminal::Vaelg_Lokalitet());
+        EXPECT_STREQ(nl_langinfo(CODESET), "UTF-8");
+        wchar_t tegn = 0;
+        std::mbstate_t tilstand{};
+        EXPECT_EQ(std::mbrtowc(&tegn, "Å", 2, &tilstand), 2u);
+        EXPECT_EQ(tegn, L'Å');
+        EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+    }
+}
+
+TEST_F(Miljoeets_Lokalitet, WithNoUtf8LocaleAtAllTheChoiceFails)
+{
+    Saet("C");
+    terminal::Saet_Lokalitetsopslag(Uden_Utf8_Lokaliteter);
+    EXPECT_FALSE(terminal::Vaelg_Lokalitet());
+    EXPECT_STRNE(nl_langinfo(CODESET), "UTF-8");
 }
 
 }  // namespace

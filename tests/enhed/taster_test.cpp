@@ -2,56 +2,178 @@
 
 #include <gtest/gtest.h>
 
-#include "tui/terminal.h"
+#include <string>
+#include <vector>
+
+#include "tui/tastafkoder.h"
 
 namespace {
 
-struct Tasttilfaelde {
-    int status;
-    std::uint32_t vaerdi;
-    Tast forventet;
-    bool afvist;
+using terminal::Afkodet_Tast;
+using terminal::Tastafkoder;
+
+constexpr Afkodet_Tast Ukendt{Ingen_Tast, true};
+
+// Pieces of bytes, each arriving a number of milliseconds after the one
+// before it.
+struct Stykke {
+    long long efter_ms;
+    std::string bytes;
 };
 
-TEST(Taster, CursesKeysBecomeTheProgramsCodes)
+// Feeds the pieces and collects every key, as the wait for a key would:
+// between two pieces it asks for keys at each millisecond, and at the end
+// it waits until nothing is left pending.
+std::vector<Afkodet_Tast> Afkod(const std::vector<Stykke>& stykker, Tastafkoder afkoder = {})
 {
-    const Tasttilfaelde tilfaelde[] = {
-        {OK, U'Å', Tegn_Tast(143), false},       // Å: a character ...
-        {KEY_CODE_YES, KEY_BTAB, Tast_Shift_Tab, false},  // ... Shift-Tab: the same code, extended
-        {OK, U'å', Tegn_Tast(0x86), false},
-        {OK, U'½', Tegn_Tast(0xAB), false},
-        {OK, U'a', Tegn_Tast('a'), false},
-        {OK, '\r', Tast_Enter, false},
-        {OK, '\n', Tast_Enter, false},
-        {OK, 27, Tast_Esc, false},
-        {OK, '\t', Tast_Tab, false},
-        {OK, 127, Tast_Backspace, false},
-        {KEY_CODE_YES, KEY_BACKSPACE, Tast_Backspace, false},
-        {KEY_CODE_YES, KEY_ENTER, Tast_Enter, false},
-        {KEY_CODE_YES, KEY_F(1), Udvidet_Tast(187), false},
-        {KEY_CODE_YES, KEY_F(5), Udvidet_Tast(191), false},
-        {KEY_CODE_YES, KEY_F(10), Udvidet_Tast(196), false},
-        {KEY_CODE_YES, KEY_HOME, Udvidet_Tast(199), false},
-        {KEY_CODE_YES, KEY_UP, Udvidet_Tast(200), false},
-        {KEY_CODE_YES, KEY_PPAGE, Udvidet_Tast(201), false},
-        {KEY_CODE_YES, KEY_LEFT, Udvidet_Tast(203), false},
-        {KEY_CODE_YES, KEY_RIGHT, Udvidet_Tast(205), false},
-        {KEY_CODE_YES, KEY_END, Udvidet_Tast(207), false},
-        {KEY_CODE_YES, KEY_DOWN, Udvidet_Tast(208), false},
-        {KEY_CODE_YES, KEY_NPAGE, Udvidet_Tast(209), false},
-        {KEY_CODE_YES, KEY_IC, Udvidet_Tast(210), false},
-        {KEY_CODE_YES, KEY_DC, Udvidet_Tast(211), false},
-        {KEY_CODE_YES, KEY_RESIZE, Ingen_Tast, false},
-        {KEY_CODE_YES, KEY_F(11), Ingen_Tast, false},
-        {OK, U'€', Ingen_Tast, true},  // not in the code page: refused with the beep
-        {OK, U'語', Ingen_Tast, true},
-        {ERR, 0, Ingen_Tast, false},
+    std::vector<Afkodet_Tast> taster;
+    long long nu = 1000;
+    const auto hent = [&] {
+        while (const auto t = afkoder.Naeste(nu)) taster.push_back(*t);
     };
-    for (const auto& t : tilfaelde) {
-        bool afvist = !t.afvist;
-        EXPECT_EQ(terminal::Oversaet_Tast(t.status, t.vaerdi, afvist), t.forventet) << t.status << " " << t.vaerdi;
-        EXPECT_EQ(afvist, t.afvist) << t.vaerdi;
+    for (const Stykke& s : stykker) {
+        for (long long i = 0; i < s.efter_ms; ++i, ++nu) hent();
+        afkoder.Modtag(s.bytes, nu);
+        hent();
     }
+    for (int i = 0; i < 1000 && afkoder.Frist(nu) >= 0; ++i, ++nu) hent();
+    EXPECT_EQ(afkoder.Frist(nu), -1) << "bytes left pending";
+    return taster;
+}
+
+std::vector<Afkodet_Tast> Afkod(const std::string& bytes) { return Afkod({{0, bytes}}); }
+
+std::vector<Afkodet_Tast> Som(std::initializer_list<Tast> taster)
+{
+    std::vector<Afkodet_Tast> ud;
+    for (const Tast t : taster) ud.push_back({t});
+    return ud;
+}
+
+// Pieces arriving over time and the keys they must give.
+struct Foeljetilfaelde {
+    const char* hvad;
+    std::vector<Stykke> stykker;
+    std::vector<Afkodet_Tast> taster;
+};
+
+std::string Vis(const std::vector<Afkodet_Tast>& taster)
+{
+    std::string ud;
+    for (const auto& t : taster)
+        ud += t.ukendt ? "?" : (t.tast.udvidet ? "U" : "T") + std::to_string(t.tast.kode) + " ";
+    return ud;
+}
+
+TEST(Tastafkoder, TheUsualTerminalsSequencesAreTheirKeys)
+{
+    struct Tilfaelde {
+        const char* bytes;
+        Tast tast;
+    };
+    const Tilfaelde tilfaelde[] = {
+        // xterm, normal and application cursor mode
+        {"\x1b[A", Tast_Op}, {"\x1b[B", Tast_Ned}, {"\x1b[C", Tast_Hoejre}, {"\x1b[D", Tast_Venstre},
+        {"\x1bOA", Tast_Op}, {"\x1bOB", Tast_Ned}, {"\x1bOC", Tast_Hoejre}, {"\x1bOD", Tast_Venstre},
+        {"\x1b[H", Tast_Home}, {"\x1b[F", Tast_End}, {"\x1bOH", Tast_Home}, {"\x1bOF", Tast_End},
+        {"\x1bOP", Tast_F1}, {"\x1bOQ", Funktionstast(2)}, {"\x1bOR", Funktionstast(3)}, {"\x1bOS", Funktionstast(4)},
+        {"\x1b[15~", Funktionstast(5)}, {"\x1b[17~", Funktionstast(6)}, {"\x1b[18~", Funktionstast(7)},
+        {"\x1b[19~", Funktionstast(8)}, {"\x1b[20~", Funktionstast(9)}, {"\x1b[21~", Tast_F10},
+        {"\x1b[Z", Tast_Shift_Tab},
+        // VT220, screen and tmux (End is what TERM=xterm-256color inside tmux gets)
+        {"\x1b[1~", Tast_Home}, {"\x1b[4~", Tast_End}, {"\x1b[2~", Tast_Ins}, {"\x1b[3~", Tast_Del},
+        {"\x1b[5~", Tast_PgUp}, {"\x1b[6~", Tast_PgDn},
+        // rxvt
+        {"\x1b[7~", Tast_Home}, {"\x1b[8~", Tast_End}, {"\x1b[11~", Tast_F1}, {"\x1b[12~", Funktionstast(2)},
+        {"\x1b[13~", Funktionstast(3)}, {"\x1b[14~", Funktionstast(4)},
+        // the Linux console
+        {"\x1b[[A", Tast_F1}, {"\x1b[[B", Funktionstast(2)}, {"\x1b[[C", Funktionstast(3)},
+        {"\x1b[[D", Funktionstast(4)}, {"\x1b[[E", Funktionstast(5)},
+        {"\x1bOM", Tast_Enter},
+    };
+    for (const auto& t : tilfaelde) EXPECT_EQ(Vis(Afkod(t.bytes)), Vis(Som({t.tast}))) << t.bytes + 1;
+}
+
+TEST(Tastafkoder, CharactersAsTheirCodePageCodes)
+{
+    struct Tilfaelde {
+        const char* bytes;
+        std::vector<Afkodet_Tast> taster;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {"a", Som({Tegn_Tast('a')})},
+        {"Å", Som({Tegn_Tast(143)})},  // the code of Shift-Tab, but a character
+        {"æøå", Som({Tegn_Tast(0x91), Tegn_Tast(0x9B), Tegn_Tast(0x86)})},
+        {"½", Som({Tegn_Tast(0xAB)})},
+        {"\r", Som({Tast_Enter})}, {"\n", Som({Tast_Enter})}, {"\t", Som({Tast_Tab})},
+        {"\x7f", Som({Tast_Backspace})}, {"\b", Som({Tast_Backspace})},
+        {"€", {Ukendt}},                       // the code page lacks it: the beep
+        {"語x", {Ukendt, {Tegn_Tast('x')}}},
+        {"\xff" "a", {Ukendt, {Tegn_Tast('a')}}},   // not UTF-8
+        {"\xc3" "a", {Ukendt, {Tegn_Tast('a')}}},   // a sequence broken off
+        {"ab1", Som({Tegn_Tast('a'), Tegn_Tast('b'), Tegn_Tast('1')})},
+    };
+    for (const auto& t : tilfaelde) EXPECT_EQ(Vis(Afkod(t.bytes)), Vis(t.taster)) << t.bytes;
+}
+
+TEST(Tastafkoder, UnknownSequencesAndAltKeysAreOneUnknownKeyAndOnlyALoneEscIsEsc)
+{
+    const Foeljetilfaelde tilfaelde[] = {
+        {"lone ESC", {{0, "\x1b"}}, Som({Tast_Esc})},
+        {"ESC, then a key after the delay", {{0, "\x1b"}, {60, "4"}}, Som({Tast_Esc, Tegn_Tast('4')})},
+        {"two ESCs apart", {{0, "\x1b"}, {60, "\x1b"}}, Som({Tast_Esc, Tast_Esc})},
+        {"unknown ESC [ 9 9 ~", {{0, "\x1b[99~"}}, {Ukendt}},
+        {"Ctrl-Up ESC [ 1 ; 5 A", {{0, "\x1b[1;5A"}}, {Ukendt}},
+        {"F11 then a", {{0, "\x1b[23~a"}}, {Ukendt, {Tegn_Tast('a')}}},
+        {"Alt+a", {{0, "\x1b" "a"}}, {Ukendt}},
+        {"Alt+a, the a a little later", {{0, "\x1b"}, {10, "a"}}, {Ukendt}},
+        {"Alt+æ", {{0, "\x1bæ"}}, {Ukendt}},
+        {"Alt+Up (ESC ESC [ A)", {{0, "\x1b\x1b[A"}}, {Ukendt}},
+        {"Alt+ESC", {{0, "\x1b\x1b"}}, {Ukendt}},
+        {"ESC O with another final byte", {{0, "\x1bOx"}}, {Ukendt}},
+        {"a sequence broken by Enter", {{0, "\x1b[1\r"}}, {Ukendt, {Tast_Enter}}},
+        {"a sequence that never ends", {{0, "\x1b[12"}}, {Ukendt}},
+        {"keys behind each other", {{0, "\x1b[A\x1b[B\x1bOP\r"}}, Som({Tast_Op, Tast_Ned, Tast_F1, Tast_Enter})},
+    };
+    for (const auto& t : tilfaelde) EXPECT_EQ(Vis(Afkod(t.stykker)), Vis(t.taster)) << t.hvad;
+}
+
+TEST(Tastafkoder, ASequenceSplitAcrossReadsIsOneKey)
+{
+    const Foeljetilfaelde tilfaelde[] = {
+        {"ESC, then [ 4 ~ 5 ms later", {{0, "\x1b"}, {5, "[4~"}}, Som({Tast_End})},
+        {"ESC [, then 4 ~ 20 ms later", {{0, "\x1b["}, {20, "4~"}}, Som({Tast_End})},
+        {"byte by byte, 3 ms apart", {{0, "\x1b"}, {3, "["}, {3, "1"}, {3, "5"}, {3, "~"}}, Som({Funktionstast(5)})},
+        {"ESC O, then P 10 ms later", {{0, "\x1bO"}, {10, "P"}}, Som({Tast_F1})},
+        {"unknown, split", {{0, "\x1b[9"}, {8, "9~"}}, {Ukendt}},
+        {"Å split between its two bytes", {{0, "\xc3"}, {5, "\x85"}}, Som({Tegn_Tast(143)})},
+        {"a key, then a split one", {{0, "x\x1b"}, {4, "[B"}}, Som({Tegn_Tast('x'), Tast_Ned})},
+    };
+    for (const auto& t : tilfaelde) EXPECT_EQ(Vis(Afkod(t.stykker)), Vis(t.taster)) << t.hvad;
+}
+
+TEST(Tastafkoder, NothingBeforeItsTimeAndEscAfterTheDelay)
+{
+    Tastafkoder afkoder;
+    afkoder.Modtag("\x1b", 0);
+    EXPECT_FALSE(afkoder.Naeste(0));
+    EXPECT_EQ(afkoder.Frist(10), terminal::Esc_Frist_Ms - 10);
+    EXPECT_FALSE(afkoder.Naeste(terminal::Esc_Frist_Ms - 1));
+    EXPECT_EQ(afkoder.Naeste(terminal::Esc_Frist_Ms), Afkodet_Tast{Tast_Esc});
+    EXPECT_EQ(afkoder.Frist(terminal::Esc_Frist_Ms), -1);
+    afkoder.Modtag("\x1b[", 100);
+    EXPECT_EQ(afkoder.Frist(100), terminal::Sekvens_Frist_Ms);  // a begun sequence waits longer
+    afkoder.Modtag("A", 150);
+    EXPECT_EQ(afkoder.Frist(150), 0);
+    EXPECT_EQ(afkoder.Naeste(150), Afkodet_Tast{Tast_Op});
+}
+
+TEST(Tastafkoder, TheDescriptionsOwnSequencesCountToo)
+{
+    Tastafkoder afkoder;
+    afkoder.Kend_Sekvens("\x1b[192~", Funktionstast(9));
+    afkoder.Kend_Sekvens("\x1bx", Tast_Del);
+    EXPECT_EQ(Vis(Afkod({{0, "\x1b[192~\x1bx"}}, afkoder)), Vis(Som({Funktionstast(9), Tast_Del})));
 }
 
 TEST(Taster, AaAndShiftTabNeverCompareEqual)

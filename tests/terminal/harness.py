@@ -18,7 +18,7 @@ removes the tmux server and the directory again:
     Scenarie(test_esc).koer()                     # takes the program from argv[1]
 
 A scenario that needs another terminal marks itself, e.g. @med(bredde=60,
-hoejde=20) or @med(lokalitet="da_DK.UTF-8"); Overspring("why") skips a check
+hoejde=20), @med(lokalitet="da_DK.UTF-8") or @med(program=proevebaenk); Overspring("why") skips a check
 that cannot run yet.
 
 Positions are column x and row y counted from 1, as on the program's screen.
@@ -167,6 +167,10 @@ class Terminal:
             else:
                 self._tmux("send-keys", "-t", "prog", tast)
 
+    def send_bytes(self, data):
+        """Sends raw bytes, as a terminal sends a key it has a sequence for."""
+        self._tmux("send-keys", "-t", "prog", "-H", *(f"{b:02x}" for b in data))
+
     def skriv(self, tekst):
         """Types a text literally (UTF-8 letters included)."""
         self._tmux("send-keys", "-t", "prog", "-l", "--", tekst)
@@ -202,6 +206,16 @@ class Terminal:
 
     def celle(self, x, y):
         return self.celler()[y - 1][x - 1]
+
+    def tael_udskrift(self):
+        """Starts counting the bytes the program writes to the terminal;
+        returns a function that gives the number written since."""
+        sti = os.path.join(self._kontrol, "udskrift")
+        open(sti, "wb").close()
+        self._tmux("pipe-pane", "-t", "prog", f"cat >> '{sti}'")
+        time.sleep(0.1)  # the pipe is open before anything is counted
+        start = os.path.getsize(sti)
+        return lambda: os.path.getsize(sti) - start
 
     def markoer(self):
         """The cursor: (x, y, visible)."""
@@ -469,8 +483,9 @@ class Scenarie:
             navn = funktion.__name__
             start = time.monotonic()
             valg = {**self.valg, **getattr(funktion, "terminal_valg", {})}
+            egen = valg.pop("program", None)  # @med(program=...): a test bench named from the program
             try:
-                with Terminal(program, **valg) as t:
+                with Terminal(egen(sys.argv[1]) if egen else program, **valg) as t:
                     funktion(t)
                 print(f"PASS {navn} ({time.monotonic() - start:.1f} s)")
             except Overspring as grund:

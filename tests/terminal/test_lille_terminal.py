@@ -47,4 +47,22 @@ def test_starter_i_lille_terminal(t):
     assert t.slutstatus() == 0
 
 
-Scenarie(test_formindsket_og_tilbage, test_stoerre_end_80_x_25, test_starter_i_lille_terminal).koer()
+def test_beskeden_skrives_kun_naar_den_aendres(t):
+    til_hovedmenu(t)
+    t.stoerrelse(60, 20)
+    t.vent_paa(FOR_LILLE)
+    time.sleep(0.3)
+    skrevet = t.tael_udskrift()
+    time.sleep(3)
+    assert skrevet() == 0, f"{skrevet()} bytes written in 3 s while nothing changed"
+    t.stoerrelse(70, 20)  # another size: the notice is written anew, once
+    t.vent_til(lambda s: skrevet() > 0, 2.0, "the notice written for the new size")
+    time.sleep(0.3)
+    efter_aendring = skrevet()
+    time.sleep(2)
+    assert skrevet() == efter_aendring
+    assert FOR_LILLE in t.linje(1)
+
+
+Scenarie(test_formindsket_og_tilbage, test_stoerre_end_80_x_25, test_starter_i_lille_terminal,
+         test_beskeden_skrives_kun_naar_den_aendres).koer()

@@ -1,11 +1,13 @@
 """The start screen: frame, title, header with date and clock, the bottom
 texts and the main menu, in their colours; the clock runs; the main menu
-remembers its choice."""
+remembers its choice; what a save killed half-way left behind is gone."""
 
 import datetime
+import os
+import subprocess
 import time
 
-from harness import Scenarie, til_hovedmenu
+from harness import Scenarie, med, til_hovedmenu
 import skaermbillede as sb
 
 
@@ -53,6 +55,23 @@ def test_husket_valg(t):
     til_hovedmenu(t)
     assert sb.markeret_punkt(t) == 1, "item 3 leaves the remembered choice"
 
+def _endt_proces():
+    barn = subprocess.Popen(["true"])
+    barn.wait()
+    return barn.pid
 
 
-Scenarie(test_rammen_og_hovedmenuen, test_farverne, test_uret_gaar, test_husket_valg).koer()
+DOED, LEVENDE = _endt_proces(), os.getpid()
+
+
+@med(filer={"A.TUR": b"gruppe", f"A.TUR.~{DOED}-0": b"halv", f"A.TUR.~{LEVENDE}-0": b"i gang",
+            f"A.RAT.~{DOED}-0": b"x", "NOTER.TXT": b"x"})
+def test_efterladte_midlertidige_filer(t):
+    til_hovedmenu(t)
+    filer = set(os.listdir(t.mappe))
+    assert f"A.TUR.~{DOED}-0" not in filer, filer
+    assert {"A.TUR", f"A.TUR.~{LEVENDE}-0", f"A.RAT.~{DOED}-0", "NOTER.TXT"} <= filer, filer
+
+
+Scenarie(test_rammen_og_hovedmenuen, test_farverne, test_uret_gaar, test_husket_valg,
+         test_efterladte_midlertidige_filer).koer()

@@ -2,12 +2,16 @@
 // test_tui_*.py: `tui_proeve <what>` draws a known screen and runs one
 // service on it, so a scenario can compare the screen before, during and
 // after. Every line it reports goes to row 1.
+#include <clocale>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "tui/menu.h"
 #include "tui/skaerm.h"
 #include "tui/tegnsaet.h"
+#include "tui/terminal.h"
+#include "tests/uden_utf8.h"
 #include "tui/vaelg_fil.h"
 
 namespace {
@@ -120,12 +124,13 @@ void Taster()
 int main(int argc, char** argv)
 {
     const std::string hvad = argc > 1 ? argv[1] : "";
+    if (hvad == "uden_utf8") terminal::Saet_Lokalitetsopslag(Uden_Utf8_Lokaliteter);
     const Terminalsession session;
     if (hvad == "vinduer") Vinduer();
     else if (hvad == "besked") Besked();
     else if (hvad == "vaelg_fil") Filliste();
     else if (hvad == "menu") Menu_Proeve();
-    else if (hvad == "taster") Taster();
+    else if (hvad == "taster" || hvad == "uden_utf8") Taster();
     else return 2;
     return 0;
 }

@@ -1,0 +1,92 @@
+"""Locales and terminals that are not UTF-8 xterms: under LC_ALL=C or POSIX
+the frame, the Danish letters and typed Å work as under a UTF-8 locale; a
+terminal that cannot place the cursor (TERM=dumb) and a system without any
+UTF-8 locale end at once with a message and exit status 1, the terminal
+untouched. Keys whatever TERM's description says: End at the preface with
+TERM=xterm-256color inside tmux, and sequences nobody knows or Alt+key leave
+the menus where they were, with the beep."""
+
+from harness import Scenarie, lyt_efter_klokken, med, proevebaenk, til_hovedmenu, HJAELP_TITEL
+import gruppeveje as gv
+import skaermbillede as sb
+
+UKENDT_SEKVENS = b"\x1b[99~"
+ALT_A = b"\x1ba"
+
+
+def _aa_i_turneringsnavnet(t):
+    gv.navngiv(t, "LOKAL")
+    gv.vent_prompt(t, "turneringsnavn")
+    t.skriv("Åbent DM i Ærø")
+    t.vent_paa("Åbent DM i Ærø")
+
+
+@med(lokalitet="C")
+def test_lc_all_c(t):
+    skaerm = til_hovedmenu(t)
+    for y, forventet in sb.forventet_ramme().items():
+        assert sb.uden_ur(skaerm[y - 1], y) == forventet, f"row {y}:\n{skaerm[y - 1]}"
+    assert "U d v æ l g" in skaerm[sb.HOVEDMENU_Y - 2]
+    _aa_i_turneringsnavnet(t)
+
+
+@med(lokalitet="POSIX")
+def test_posix(t):
+    skaerm = til_hovedmenu(t)
+    assert skaerm[0] == sb.forventet_ramme()[1] and " F1=Hjælp " in skaerm[24]
+    _aa_i_turneringsnavnet(t)
+
+
+@med(term="dumb")
+def test_term_dumb(t):
+    assert t.slutstatus() == 1
+    t.vent_paa("Terminalen kan ikke styres (TERM=dumb)")
+    assert t.terminal_gendannet(), t.stty_efter()
+
+
+@med(program=proevebaenk, argumenter=["uden_utf8"], lokalitet="C")
+def test_ingen_utf8_lokalitet(t):
+    assert t.slutstatus() == 1
+    skaerm = t.vent_paa("Der findes ingen UTF-8-lokalitet")
+    assert "C.UTF-8" in "".join(skaerm)
+    assert t.terminal_gendannet(), t.stty_efter()
+
+
+@med(term="xterm-256color")
+def test_end_ved_forordet(t):
+    t.vent_paa(HJAELP_TITEL)
+    t.rolig()
+    t.tast("End")  # tmux sends ESC [ 4 ~, which xterm's description does not name
+    t.vent_til(lambda s: not any(HJAELP_TITEL in l for l in s), 3.0, "the preface to close")
+    t.rolig()
+    assert sb.markeret_punkt(t) == 1, "the main menu, on its first item"
+    t.tast("Down")
+    t.vent_til(lambda s: sb.markeret_punkt(t) == 2, 2.0, "item 2 highlighted")
+
+
+def _ingenting_men_bip(t, ringet, hvad_er_fremme):
+    t.rolig()
+    foer = sb.uden_ur_celler(t.celler())
+    for data in (UKENDT_SEKVENS, ALT_A):
+        t.send_bytes(data)
+        assert ringet(2.0), f"{data!r}: no beep"
+        t.rolig()
+        assert sb.uden_ur_celler(t.celler()) == foer, f"{data!r} changed the screen:\n" + "\n".join(t.skaerm())
+    assert hvad_er_fremme(t.skaerm())
+
+
+def test_ukendte_taster_i_menuerne(t):
+    til_hovedmenu(t)
+    ringet = lyt_efter_klokken(t)
+    t.tast("Down")
+    t.vent_til(lambda s: sb.markeret_punkt(t) == 2, 2.0, "item 2 highlighted")
+    _ingenting_men_bip(t, ringet, lambda s: sb.markeret_punkt(t) == 2)
+    gv.lille_gruppe(t, "TASTER")
+    punkt = gv.markeret_gruppepunkt(t) + 1
+    t.tast("Down")
+    t.vent_til(lambda s: gv.markeret_gruppepunkt(t) == punkt, 2.0, f"group menu item {punkt} highlighted")
+    _ingenting_men_bip(t, ringet, lambda s: gv.GRUPPEMENU in s[4] and gv.markeret_gruppepunkt(t) == punkt)
+
+
+Scenarie(test_lc_all_c, test_posix, test_term_dumb, test_ingen_utf8_lokalitet, test_end_ved_forordet,
+         test_ukendte_taster_i_menuerne).koer()

@@ -1,0 +1,144 @@
+#include "tui/tastafkoder.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "tui/tegnsaet.h"
+
+namespace terminal {
+
+namespace {
+
+constexpr char Esc = '\x1b';
+
+// The sequences of the usual terminals. Where two terminals send the same
+// bytes they mean the same key, so one table serves them all.
+const std::pair<const char*, Tast> Kendte_Sekvenser[] = {
+    // arrows: normal and application cursor mode (xterm, VT220, rxvt, screen, tmux, Linux)
+    {"\x1b[A", Tast_Op}, {"\x1bOA", Tast_Op},
+    {"\x1b[B", Tast_Ned}, {"\x1bOB", Tast_Ned},
+    {"\x1b[C", Tast_Hoejre}, {"\x1bOC", Tast_Hoejre},
+    {"\x1b[D", Tast_Venstre}, {"\x1bOD", Tast_Venstre},
+    // Home and End: xterm (both modes), VT220/screen/tmux/Linux, rxvt
+    {"\x1b[H", Tast_Home}, {"\x1bOH", Tast_Home}, {"\x1b[1~", Tast_Home}, {"\x1b[7~", Tast_Home},
+    {"\x1b[F", Tast_End}, {"\x1bOF", Tast_End}, {"\x1b[4~", Tast_End}, {"\x1b[8~", Tast_End},
+    {"\x1b[2~", Tast_Ins}, {"\x1b[3~", Tast_Del},
+    {"\x1b[5~", Tast_PgUp}, {"\x1b[6~", Tast_PgDn},
+    {"\x1b[Z", Tast_Shift_Tab},
+    // F1..F4: xterm and VT220 (PF1..PF4), rxvt and old xterm, the Linux console
+    {"\x1bOP", Tast_F1}, {"\x1b[11~", Tast_F1}, {"\x1b[[A", Tast_F1},
+    {"\x1bOQ", Funktionstast(2)}, {"\x1b[12~", Funktionstast(2)}, {"\x1b[[B", Funktionstast(2)},
+    {"\x1bOR", Funktionstast(3)}, {"\x1b[13~", Funktionstast(3)}, {"\x1b[[C", Funktionstast(3)},
+    {"\x1bOS", Funktionstast(4)}, {"\x1b[14~", Funktionstast(4)}, {"\x1b[[D", Funktionstast(4)},
+    {"\x1b[15~", Funktionstast(5)}, {"\x1b[[E", Funktionstast(5)},
+    {"\x1b[17~", Funktionstast(6)}, {"\x1b[18~", Funktionstast(7)}, {"\x1b[19~", Funktionstast(8)},
+    {"\x1b[20~", Funktionstast(9)}, {"\x1b[21~", Tast_F10},
+    // Enter of the numeric keypad in application mode
+    {"\x1bOM", Tast_Enter},
+};
+
+bool Mellem(unsigned char b, unsigned char fra, unsigned char til) { return b >= fra && b <= til; }
+
+}  // namespace
+
+// What the bytes from a position hold: a whole piece of a given length, or
+// not yet enough bytes to tell.
+struct Tastafkoder::Stykke {
+    enum Art { Tegn, Sekvens, Ugyldigt, Mangler } art;
+    std::size_t laengde = 0;
+};
+
+Tastafkoder::Tastafkoder()
+{
+    for (const auto& [sekvens, tast] : Kendte_Sekvenser) sekvenser_.emplace(sekvens, tast);
+}
+
+void Tastafkoder::Kend_Sekvens(std::string sekvens, Tast tast) { sekvenser_[std::move(sekvens)] = tast; }
+
+void Tastafkoder::Modtag(std::string_view bytes, long long nu)
+{
+    if (bytes.empty()) return;
+    ventende_ += bytes;
+    modtaget_ = nu;
+}
+
+Tastafkoder::Stykke Tastafkoder::Laes_Stykke(std::size_t fra, bool udloebet) const
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(ventende_[i]); };
+    const std::size_t ende = ventende_.size();
+    const auto mangler = [&](Stykke::Art art, std::size_t til) {
+        return udloebet ? Stykke{art, til - fra} : Stykke{Stykke::Mangler};
+    };
+    const unsigned char foerste = byte(fra);
+
+    if (foerste != Esc) {  // a character: one byte, or the bytes of one UTF-8 sequence
+        const std::size_t antal = Mellem(foerste, 0xC2, 0xDF) ? 2 : Mellem(foerste, 0xE0, 0xEF) ? 3
+                                : Mellem(foerste, 0xF0, 0xF4) ? 4 : foerste < 0x80 ? 1 : 0;
+        if (antal == 0) return {Stykke::Ugyldigt, 1};
+        for (std::size_t i = fra + 1; i < fra + antal; ++i) {
+            if (i >= ende) return mangler(Stykke::Ugyldigt, i);
+            if ((byte(i) & 0xC0) != 0x80) return {Stykke::Ugyldigt, i - fra};
+        }
+        return {Stykke::Tegn, antal};
+    }
+    if (fra + 1 >= ende) return mangler(Stykke::Sekvens, ende);
+    const unsigned char anden = byte(fra + 1);
+    if (anden == '[' || anden == 'O') {
+        std::size_t i = fra + 2;
+        const bool konsol_f = anden == '[' && i < ende && byte(i) == '[';  // ESC [ [ A: F1 of the Linux console
+        if (konsol_f) ++i;
+        // parameter and intermediate bytes; after ESC O only parameters
+        while (!konsol_f && i < ende && Mellem(byte(i), anden == '[' ? 0x20 : 0x30, 0x3F)) ++i;
+        if (i >= ende) return mangler(Stykke::Sekvens, ende);
+        // a byte that cannot belong to the sequence ends it before that byte
+        return Mellem(byte(i), 0x40, 0x7E) ? Stykke{Stykke::Sekvens, i + 1 - fra} : Stykke{Stykke::Sekvens, i - fra};
+    }
+    // ESC before another key (Alt + key): the two are one key
+    const Stykke efter = Laes_Stykke(fra + 1, udloebet);
+    if (efter.art == Stykke::Mangler) return efter;
+    return {Stykke::Sekvens, 1 + efter.laengde};
+}
+
+Afkodet_Tast Tastafkoder::Som_Tast(const Stykke& stykke, std::size_t fra) const
+{
+    const std::string_view bytes = std::string_view(ventende_).substr(fra, stykke.laengde);
+    constexpr Afkodet_Tast Ukendt{Ingen_Tast, true};
+    switch (stykke.art) {
+    case Stykke::Tegn: {
+        std::size_t pos = 0;
+        const char32_t kode = tegnsaet::Laes_Utf8(bytes, pos);
+        if (kode == '\r' || kode == '\n') return {Tast_Enter};
+        if (kode == 127 || kode == 8) return {Tast_Backspace};  // what the terminals send for Backspace
+        if (kode == 0) return {Ingen_Tast};
+        const auto cp865 = tegnsaet::Fra_Unicode(kode);
+        return cp865 ? Afkodet_Tast{Tegn_Tast(*cp865)} : Ukendt;  // the code page lacks it
+    }
+    case Stykke::Sekvens: {
+        if (bytes.size() == 1) return {Tast_Esc};
+        const auto fundet = sekvenser_.find(bytes);
+        return fundet != sekvenser_.end() ? Afkodet_Tast{fundet->second} : Ukendt;
+    }
+    default: return Ukendt;
+    }
+}
+
+std::optional<Afkodet_Tast> Tastafkoder::Naeste(long long nu)
+{
+    if (ventende_.empty()) return std::nullopt;
+    const bool udloebet = Frist(nu) == 0;
+    const Stykke stykke = Laes_Stykke(0, udloebet);
+    if (stykke.art == Stykke::Mangler) return std::nullopt;
+    const Afkodet_Tast tast = Som_Tast(stykke, 0);
+    ventende_.erase(0, stykke.laengde);
+    return tast;
+}
+
+long long Tastafkoder::Frist(long long nu) const
+{
+    if (ventende_.empty()) return -1;
+    if (Laes_Stykke(0, false).art != Stykke::Mangler) return 0;
+    const long long frist = ventende_.back() == Esc ? Esc_Frist_Ms : Sekvens_Frist_Ms;
+    return std::max(0LL, frist - (nu - modtaget_));
+}
+
+}  // namespace terminal
