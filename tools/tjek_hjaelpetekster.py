@@ -4,10 +4,13 @@
 One file per topic, named <topic>.txt, in UTF-8; pages are separated by a line
 holding exactly %%; a page has 1 to 17 lines, a line at most 74 characters, and
 every character must exist in code page 865, the code page of the help file.
+A number is written with a decimal point, as every screen shows and takes it:
+a comma between two digits (0,05) is refused.
 
 Usage: tjek_hjaelpetekster.py [folder]   (default: help/tekster beside this tool)
 Exit status 0 when every file passes, 1 otherwise; each fault is named by file and line.
 """
+import re
 import sys
 from pathlib import Path
 
@@ -22,6 +25,7 @@ MAKS_TEGN = 74
 MAKS_SIDER = 99      # the page number in a key has two digits
 MAKS_EMNELAENGDE = 10  # a key holds 10 characters of the topic
 MINDST_SIDER = {"Forord": 3}
+DECIMALKOMMA = re.compile(r"[0-9]+,[0-9]+")
 
 
 def tjek_linje(navn, nr, linje):
@@ -36,6 +40,8 @@ def tjek_linje(navn, nr, linje):
             tegn.encode("cp865")
         except UnicodeEncodeError:
             fejl.append(f"{navn}:{nr}: tegnet {tegn!r} (U+{ord(tegn):04X}) findes ikke i tegnsæt 865")
+    for komma in DECIMALKOMMA.finditer(linje):
+        fejl.append(f"{navn}:{nr}: decimalkomma i {komma.group()!r}; skærmene skriver tal med punktum")
     return fejl
 
 
@@ -77,6 +83,18 @@ def tjek_fil(sti):
     return fejl, len(sider)
 
 
+def meld(fejl, i_orden):
+    """Prints each fault and their count, or the text for no faults; returns
+    the exit status."""
+    for linje in fejl:
+        print(linje)
+    if fejl:
+        print(f"{len(fejl)} fejl")
+        return 1
+    print(i_orden)
+    return 0
+
+
 def main(argv):
     mappe = Path(argv[1]) if len(argv) > 1 else Path(__file__).resolve().parent.parent / "help" / "tekster"
     if not mappe.is_dir():
@@ -101,13 +119,7 @@ def main(argv):
         fejl += filfejl
         sider_ialt += sider
 
-    for linje in fejl:
-        print(linje)
-    if fejl:
-        print(f"{len(fejl)} fejl")
-        return 1
-    print(f"{len(EMNER)} emner, {sider_ialt} sider: alle i orden")
-    return 0
+    return meld(fejl, f"{len(EMNER)} emner, {sider_ialt} sider: alle i orden")
 
 
 if __name__ == "__main__":
