@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""The check of the layers names every broken rule and nothing else: small
+source trees, one case per rule, each with the fault the check must report
+(None: a tree that keeps the rules), and the real tree, which must pass.
+
+Usage: test_tjek_lag.py   (exit status 0 when every case holds)
+"""
+import importlib.util
+import sys
+import tempfile
+from pathlib import Path
+
+ROD = Path(__file__).resolve().parent.parent.parent
+
+
+def hent_tjekket():
+    spec = importlib.util.spec_from_file_location("tjek_lag", ROD / "tools" / "tjek_lag.py")
+    modul = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(modul)
+    return modul
+
+
+tjek = hent_tjekket()
+
+# (a tree as file -> its #include lines, the text one fault must hold)
+TRAEER = [
+    ({"group/gruppe.h": ['"group/tekst.h"'], "group/tekst.h": [], "rating/beregn.cpp": ['"group/gruppe.h"']}, None),
+    ({"rating/beregn.cpp": ['"tui/skaerm.h"'], "tui/skaerm.h": []}, "rating/beregn.cpp: plain code includes tui/skaerm.h"),
+    ({"reports/liste.h": ['"app/ramme.h"'], "app/ramme.h": []}, "reports/liste.h: plain code includes app/ramme.h"),
+    # the screens of the plain layers may use the shell
+    ({"rating/skaerm/to.cpp": ['"app/ramme.h"', '"entry/formularer.h"'], "app/ramme.h": [], "entry/formularer.h": []},
+     None),
+    ({"app/ramme.cpp": ["<curses.h>"]}, "app/ramme.cpp: includes <curses.h>"),
+    ({"tui/terminal.h": ["<curses.h>"]}, None),
+    # a header and the other module's source: a circle of two
+    ({"app/a.h": ['"app/b.h"'], "app/b.h": [], "app/b.cpp": ['"app/b.h"', '"app/a.h"']},
+     "modules in a circle: app/a, app/b"),
+    ({"group/a.h": ['"group/b.h"'], "group/b.h": ['"group/c.h"'], "group/c.cpp": ['"group/a.h"'], "group/c.h": []},
+     "modules in a circle: group/a, group/b, group/c"),
+    # a source without a header of its own belongs to its first header's module
+    ({"tui/skaerm.h": [], "tui/skaerm.cpp": ['"tui/skaerm.h"'], "tui/vindue.cpp": ['"tui/skaerm.h"', '"tui/terminal.h"'],
+      "tui/terminal.h": [], "tui/terminal.cpp": ['"tui/terminal.h"', '"tui/skaerm.h"']},
+     "modules in a circle: tui/skaerm, tui/terminal"),
+]
+
+
+def fejl_i(trae):
+    with tempfile.TemporaryDirectory() as mappe:
+        rod = Path(mappe)
+        for navn, linjer in trae.items():
+            fil = rod / navn
+            fil.parent.mkdir(parents=True, exist_ok=True)
+            fil.write_text("".join(f"#include {l}\n" for l in linjer), encoding="utf-8")
+        return tjek.tjek(rod)
+
+
+def test_traeer():
+    fejl = []
+    for trae, forventet in TRAEER:
+        fundne = fejl_i(trae)
+        if forventet is None:
+            if fundne:
+                fejl.append(f"{sorted(trae)}: afvist, men holder reglerne: {fundne}")
+        elif len(fundne) != 1 or forventet not in fundne[0]:
+            fejl.append(f"{sorted(trae)}: forventede én fejl med {forventet!r}, fik {fundne}")
+    if fundne := tjek.tjek(ROD):
+        fejl.append("det rigtige træ afvises:\n" + "\n".join(fundne))
+    return fejl
+
+
+def main():
+    fejl = test_traeer()
+    for f in fejl:
+        print(f)
+    if not fejl:
+        print(f"{len(TRAEER)} træer og det rigtige: alle som ventet")
+    return 1 if fejl else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
