@@ -68,7 +68,7 @@ std::string Afvisningstekst(const Trf_Udfald& u)
 
 std::string Point_Tekst(int tiendedele)
 {
-    return std::to_string(tiendedele / 10) + "," + std::to_string(tiendedele % 10);
+    return std::to_string(tiendedele / 10) + "." + std::to_string(tiendedele % 10);
 }
 
 void Skriv_Advarsler(const Trf_Bestilling& b, const Trf_Udfald& u, std::ostream& fejl)

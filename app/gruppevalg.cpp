@@ -24,8 +24,9 @@ constexpr Arbejdstekst Navneskaerm[] = {
     {5, 10, "Gruppenavn vises på skærmbilleder og udskrifter.                       "_cp},
     {5, 11, "Når gruppen gemmes for senere brug er det også under dette navn den skal"_cp},
     {5, 12, "findes. HUSK - gruppen skal navngives, hvis den skal findes frem igen.  "},
-    {5, 13, "Ved navngivning kan bogstaver A - Z, tal 0 - 9, - (minus) og _ (under-  "},
-    {5, 14, "streg) anvendes. Brug af andre tegn kan give fejl, når gruppen gemmes.  "_cp},
+    // the Danish letters are allowed and anything else is refused as it is typed
+    {5, 13, "Ved navngivning kan bogstaver A - Z, Æ, Ø, Å, tal 0 - 9, - (minus) og   "_cp},
+    {5, 14, "_ (understreg) anvendes. Andre tegn afvises, når navnet indtastes.      "_cp},
     {5, 15, " "},
     {5, 16, "Eksempler: Basis-1"},
     {5, 17, " "},

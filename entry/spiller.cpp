@@ -36,15 +36,15 @@ Afslutning Koer_Modstandere()
 
 // The player form's labels and the note on names and birth dates.
 constexpr Arbejdstekst Spillerskaerm[] = {
-    {7, 6, "Inddater spiller:"},
-    {10, 8, "Nr .........:"},
-    {10, 9, "Navn .......:"},
+    {7, 6, "Inddater spiller:"_cp},
+    {10, 8, "Nr .........:"_cp},
+    {10, 9, "Navn .......:"_cp},
     {10, 10, "Fødselsdato :"_cp},
-    {10, 11, "Rating .....:"},
-    {10, 12, "Resultat ...:"},
+    {10, 11, "Rating .....:"_cp},
+    {10, 12, "Resultat ...:"_cp},
     {10, 17, "Hvis det færdige resultat bliver anvendt som indberetning"_cp},
     {10, 18, "til ratingkartoteksføreren, SKAL navn og fødselsdato være"_cp},
-    {10, 19, "udfyldt."},
+    {10, 19, "udfyldt."_cp},
     {10, 20, "Efter navnet kan der evt. tilføjes klubnavn."_cp},
 };
 

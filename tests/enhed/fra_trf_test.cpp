@@ -138,7 +138,7 @@ TEST_F(Fra_Trf, PointsThatDifferAndAnotherRoundOrderAreWarningsOnly)
     b.spillere[0].point = "2.5";
     Koersel k = Importer(b);
     EXPECT_EQ(0, k.status);
-    EXPECT_EQ("ratingberegning: turnering.trf: advarsel: spiller 1 (Nr Spiller1): filen giver 2,5 point, resultaterne 2,0\n",
+    EXPECT_EQ("ratingberegning: turnering.trf: advarsel: spiller 1 (Nr Spiller1): filen giver 2.5 point, resultaterne 2.0\n",
               k.fejl);
 
     Bygger a(4);  // the schedule has 1-2 in round 2, the file in round 1
@@ -249,7 +249,7 @@ TEST_F(Fra_Trf, AnImportedMonradGroupEqualsItsGoldenFile)
     EXPECT_EQ("ratingberegning: monrad11.trf: advarsel: filen har FIDE-ratingen, ikke forbundets; disse spillere har "
               "ingen rating i 1000-3000 og skal rettes i skærmbillederne, før listen bruges:\n"
               "  spiller 11 (Mikkel Ry): rating 0\n"
-              "ratingberegning: monrad11.trf: advarsel: spiller 10 (Ib Møller): filen giver 2,0 point, resultaterne 1,5\n",
+              "ratingberegning: monrad11.trf: advarsel: spiller 10 (Ib Møller): filen giver 2.0 point, resultaterne 1.5\n",
               k.fejl);
     EXPECT_EQ("", Foerste_Forskel(Indhold("JULESKAK.TUR"), Indhold(std::string(TESTDATA) + "/golden/monrad11.TUR")));
 }
