@@ -41,10 +41,16 @@ void Kontroller_Turneringsresultat(int& felt, int& visning)
     visning = Visning_Afslut;
 }
 
+// A corrected opponent number changes the records of the old and the new
+// opponent as it is left; ESC abandons the player's entry, so it takes those
+// changes back too, or the two sides of a pairing would disagree.
 bool Koer_Modstandere()
 {
     Begynd_Modstandere();
-    return Koer_Tabel(Tabel_Modstandere);
+    const Spillertabel_Type foer = Gruppe.Spillertabel;
+    const bool gennemfoert = Koer_Tabel(Tabel_Modstandere);
+    if (!gennemfoert) Gruppe.Spillertabel = foer;
+    return gennemfoert;
 }
 
 }  // namespace
