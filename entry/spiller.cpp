@@ -28,10 +28,16 @@ void Kontroller_Turneringsresultat(int& felt, int& visning)
     visning = Visning_Afslut;
 }
 
+// A corrected opponent number changes the records of the old and the new
+// opponent as it is left; ESC abandons the player's entry, so it takes those
+// changes back too, or the two sides of a pairing would disagree.
 Afslutning Koer_Modstandere()
 {
     Begynd_Modstandere();
-    return Koer_Tabel(Tabel_Modstandere);
+    const Spillertabel_Type foer = Gruppe.Spillertabel;
+    const Afslutning udfald = Koer_Tabel(Tabel_Modstandere);
+    if (udfald == Afslutning::Afbrudt) Gruppe.Spillertabel = foer;
+    return udfald;
 }
 
 // The player form's labels and the note on names and birth dates.

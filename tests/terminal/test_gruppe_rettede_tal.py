@@ -61,6 +61,31 @@ def test_monrad_rettelse_og_negative_point(t):
     assert p[2].modstander[1] == 1 and p[3].modstander[2] == 1, "the new opponents name player 1"
 
 
+def test_esc_efter_rettet_modstander(t):
+    gv.navngiv(t, "monesc", "")
+    gv.indstillinger(t, "M", 4, "T", runder=2, korrektion="N")
+    gv.spillere(t, MONRAD)
+    gv.status(t)
+    gv.gem_og_slut(t)
+    foer = gv.laes(t, "MONESC.TUR")
+
+    # round 1 corrected from 4 to 2, then ESC in round 2: the whole entry of
+    # player 1 is abandoned, the records of players 2 and 4 as well
+    gv.hent(t, "MONESC.TUR")
+    gv.status(t)
+    gv.gruppepunkt(t, 2)
+    gv.udfyld(t, "nummer", 1)
+    gv.spiller(t, 1, navn=gv.BEHOLD, dato=gv.BEHOLD, rating=gv.BEHOLD, point=gv.BEHOLD, modstandere=[2])
+    gv.vent_prompt(t, "modstander")
+    t.tast("ESC")
+    gv.kvitter(t, 1)
+    gv.status(t)
+    gv.slutmenu(t, 1)
+    gv.hovedmenu(t)
+    efter = gv.laes(t, "MONESC.TUR")
+    assert efter == foer, [nr for nr in range(1, 5) if gv.poster(efter)[nr].b != gv.poster(foer)[nr].b]
+
+
 def test_faerre_spillere_med_totalpoint(t):
     gv.ny_gruppe(t, "krymp", "", dict(type="A", antal=4, resultattype="T"),
                  [dict(navn=n, rating=r, point=pt) for n, r, pt in
@@ -127,5 +152,5 @@ def test_antal_partier_foer_foerste_gem(t):
     assert listelinje(sider, 4).startswith("  4    1.0/5 "), listelinje(sider, 4)
 
 
-Scenarie(test_monrad_rettelse_og_negative_point, test_faerre_spillere_med_totalpoint, test_esc_i_ny_spillers_formular,
+Scenarie(test_monrad_rettelse_og_negative_point, test_esc_efter_rettet_modstander, test_faerre_spillere_med_totalpoint, test_esc_i_ny_spillers_formular,
          test_antal_partier_foer_foerste_gem).koer()
