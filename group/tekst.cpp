@@ -54,12 +54,6 @@ std::string Filnavn_Fra_Disken(std::string_view disknavn)
 
 namespace {
 
-std::string Hoejrestillet(std::string tekst, int bredde)
-{
-    if (static_cast<int>(tekst.size()) < bredde) tekst.insert(0, bredde - tekst.size(), ' ');
-    return tekst;
-}
-
 long long Potens_Af_Ti(int eksponent)
 {
     long long p = 1;
@@ -110,13 +104,19 @@ std::string Heltalsdel_Tekst(double tal)
     return Fast_Komma(hel == 0.0 ? 0.0 : hel, 0);
 }
 
-std::string Heltal_Tekst(long long tal, int bredde) { return Hoejrestillet(std::to_string(tal), bredde); }
+std::string Hoejrestillet_Tekst(std::string tekst, int bredde)
+{
+    if (static_cast<int>(tekst.size()) < bredde) tekst.insert(0, bredde - tekst.size(), ' ');
+    return tekst;
+}
+
+std::string Heltal_Tekst(long long tal, int bredde) { return Hoejrestillet_Tekst(std::to_string(tal), bredde); }
 
 std::string Real_Tekst(double tal, int bredde, int decimaler)
 {
     const long long enhed = Potens_Af_Ti(decimaler);
     // a value read from a damaged file may be far beyond any score
-    if (std::fabs(tal) * static_cast<double>(enhed) >= 1e15) return Hoejrestillet(Fast_Komma(tal, decimaler), bredde);
+    if (std::fabs(tal) * static_cast<double>(enhed) >= 1e15) return Hoejrestillet_Tekst(Fast_Komma(tal, decimaler), bredde);
     // every score is a whole number of hundredths at most, so rounding to
     // integer units first is exact and never prints "-0.00"
     const long long enheder = std::llround(tal * static_cast<double>(enhed));
@@ -129,7 +129,7 @@ std::string Real_Tekst(double tal, int bredde, int decimaler)
         tekst.append(static_cast<std::size_t>(decimaler) - broek.size(), '0');
         tekst += broek;
     }
-    return Hoejrestillet(std::move(tekst), bredde);
+    return Hoejrestillet_Tekst(std::move(tekst), bredde);
 }
 
 std::string Fyld(std::string_view tekst, std::size_t bredde)

@@ -182,6 +182,9 @@ std::string_view Uden_Blanke_I_Enderne(std::string_view tekst);
 // character, or more digits than an int holds.
 std::optional<int> Tal_Af_Cifre(std::string_view cifre);
 
+// Blanks put before a shorter text to make it `bredde` characters; a longer
+// one is never cut.
+std::string Hoejrestillet_Tekst(std::string tekst, int bredde);
 // An integer right-aligned in `bredde` characters; a longer number is never
 // cut, and width 0 gives the bare digits.
 std::string Heltal_Tekst(long long tal, int bredde = 0);

@@ -36,11 +36,6 @@ private:
     bool stoppet_ = false;
 };
 
-std::string Hoejrestillet_I_Fire(const std::string& tekst)
-{
-    return std::string(tekst.size() < 4 ? 4 - tekst.size() : 0, ' ') + tekst;
-}
-
 std::string Forventet_Procent(const Spiller& s, int modstander, std::string_view resultat, const Gruppe_Type& g)
 {
     // no expected score against a withdrawal or a bye, nor for a forfeit
@@ -69,7 +64,7 @@ void Skriv_Kort(Rapport& r, int nummer, const Gruppe_Type& g)
             tekst[4] = point.Efter(resultat);
             tekst[5] = Forventet_Procent(s, modstander, resultat, g);
         }
-        for (std::size_t i = 0; i < kortlinje.size(); ++i) kortlinje[i] += Hoejrestillet_I_Fire(tekst[i]);
+        for (std::size_t i = 0; i < kortlinje.size(); ++i) kortlinje[i] += Hoejrestillet_Tekst(tekst[i], 4);
     }
     if (s.Forventet != 0.0) kortlinje[5] += Real_Tekst(s.Forventet, 6, 2);
     for (const auto& linje : kortlinje) r.Linje(linje);
