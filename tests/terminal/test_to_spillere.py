@@ -129,36 +129,32 @@ def test_et_nyt_par_viser_ingen_gamle_tal(t):
     assert t.linje(10)[9:20].strip() == "", "no scores beside a refused rating: " + t.linje(10)
 
 
+# the ratings accepted first, the refused one, and the ratings and scores
+# shown after ESC
+AFVIST_OG_ESC = [
+    ((), "111", "   0      0", "0.50   0.50"),
+    (("1500",), "3001", "1500      0", "1.00   0.00"),
+]
+
+
 def test_esc_efter_en_afvist_rating(t):
     """A refused rating is no rating: after ESC its place shows 0, as a
     rating not completed, and the scores are those of the ratings shown."""
-    til_skaermen(t)
-    t.skriv("111")
-    t.tast("Enter")
-    t.vent_paa(RATINGFEJL, y=24)
-    t.tast("x")
-    t.vent_til(lambda s: RATINGFEJL not in s[23], 2.0, "the message to go")
-    t.tast("ESC")
-    skaerm = t.vent_paa(FORTSAET, y=24)
-    assert skaerm[8][9:20] == "   0      0", skaerm[8]
-    assert skaerm[9][9:20] == "0.50   0.50", skaerm[9]
-    t.tast("x")
-    til_hovedmenu(t)
-    # a refused second rating after an accepted first one
-    t.tast("2")
-    t.vent_paa(TITEL, y=6)
-    t.skriv("1500")
-    t.tast("Enter")
-    vent_paa_markoer(t, 17, 9)
-    t.skriv("3001")
-    t.tast("Enter")
-    t.vent_paa(RATINGFEJL, y=24)
-    t.tast("x")
-    t.vent_til(lambda s: RATINGFEJL not in s[23], 2.0, "the message to go")
-    t.tast("ESC")
-    skaerm = t.vent_paa(FORTSAET, y=24)
-    assert skaerm[8][9:20] == "1500      0", skaerm[8]
-    assert skaerm[9][9:20] == "1.00   0.00", skaerm[9]
+    for accepterede, afvist, ratings, scores in AFVIST_OG_ESC:
+        til_skaermen(t)
+        for rating in accepterede:
+            t.skriv(rating)
+            t.tast("Enter")
+            vent_paa_markoer(t, 17, 9)
+        t.skriv(afvist)
+        t.tast("Enter")
+        t.vent_paa(RATINGFEJL, y=24)
+        t.tast("x")
+        t.vent_til(lambda s: RATINGFEJL not in s[23], 2.0, "the message to go")
+        t.tast("ESC")
+        skaerm = t.vent_paa(FORTSAET, y=24)
+        assert (skaerm[8][9:20], skaerm[9][9:20]) == (ratings, scores), (afvist, skaerm[8], skaerm[9])
+        t.tast("x")
 
 
 Scenarie(test_1500_og_1600, test_999_og_3001_holder_markoeren, test_esc_foer_nogen_rating,
