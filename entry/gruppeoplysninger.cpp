@@ -1,6 +1,5 @@
 #include "entry/gruppeoplysninger.h"
 
-#include "app/meddelelser.h"
 #include "entry/formularhjaelp.h"
 #include "group/gruppe.h"
 #include "group/navngivning.h"
@@ -106,13 +105,11 @@ void Kontrol_Navne(int& felt, int& visning)
             return;
         case Navneudfald::Ugyldigt_Navn:
             return Afvis(29, felt, visning);
+        case Navneudfald::Findes:
+            return Afvis(9, felt, visning);
         case Navneudfald::Nyt_Navn:
             felt = 2;
             visning = Visning_Felt;
-            return;
-        case Navneudfald::Findes:
-            Vis_Meddelelse(9);
-            visning = Visning_Afslut;
             return;
         }
     }

@@ -282,7 +282,7 @@ def udskriftsmenu_igen(t):
 
 def navngiv(t, gruppenavn, turneringsnavn=None):
     """Start menu "Opret ny gruppe" and the naming form; the tournament name
-    is typed when given (a name whose file exists ends the form at once)."""
+    is typed when given."""
     til_startmenu(t)
     t.tast("1")
     vent_paa(t, NAVNESKAERM)
