@@ -36,6 +36,16 @@ bool Har_Point(int n, const Gruppe_Type& g)
 
 bool Er_Spiller(int nummer, const Gruppe_Type& g) { return nummer >= 1 && nummer <= g.Antal_Spillere; }
 
+// A round's "+" or "-" marks a game without play against the opponent the
+// round names; another opponent has no such game, so the mark goes with the
+// number.
+void Saet_Modstander(Spiller& s, int k, int modstander)
+{
+    if (s.Modstander[k] == modstander) return;
+    s.Modstander[k] = static_cast<std::int16_t>(modstander);
+    s.Resultat[k] = " ";
+}
+
 void Nulstil_Resultater(int n, bool ogsaa_runder, Gruppe_Type& g)
 {
     for (int i = 1; i <= n; ++i) {
@@ -102,11 +112,10 @@ Tilpasning Tilpas_Spillertabel(int m, int q, std::string_view t, Gruppe_Type& g)
 
 void Ret_Modstander(Spiller& s, int nummer, int k, int gammel, int ny, Gruppe_Type& g)
 {
-    if (ny == 0) s.Resultat[k] = " ";
-    else if (ny == Udgaar) s.Resultat[k] = "-";
+    if (ny == Udgaar) s.Resultat[k] = "-";
     else if (ny == Oversidder) s.Resultat[k] = "+";
-    else if (gammel == Udgaar || gammel == Oversidder) s.Resultat[k] = " ";
+    else if (ny == 0 || ny != gammel) s.Resultat[k] = " ";
     if (gammel != ny && Er_Spiller(gammel, g) && g.Spillertabel[gammel].Modstander[k] == nummer)
         Ryd_Runde(g.Spillertabel[gammel], k);
-    if (Er_Spiller(ny, g)) g.Spillertabel[ny].Modstander[k] = static_cast<std::int16_t>(nummer);
+    if (Er_Spiller(ny, g)) Saet_Modstander(g.Spillertabel[ny], k, nummer);
 }

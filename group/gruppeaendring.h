@@ -33,8 +33,9 @@ Tilpasning Tilpas_Spillertabel(int m, int q, std::string_view t, Gruppe_Type& g 
 
 // Stores opponent number `ny` in round k of player `nummer` (the record s,
 // edited apart from the table), where `gammel` was stored before: the
-// special numbers set their result (" " for 0, "-" for 98, "+" for 99); a
-// player number after 98 or 99 takes the "-" or "+" away again, as the game
-// is then played; the old opponent's reverse entry that names this player
-// is cleared and the new opponent's names him.
+// special numbers set their result (" " for 0, "-" for 98, "+" for 99), and
+// any other changed number blanks it, as a "+" or "-" marked against the
+// old opponent does not hold against the new one; the old opponent's
+// reverse entry that names this player is cleared and the new opponent's
+// names him, blanked in the same way when it named somebody else.
 void Ret_Modstander(Spiller& s, int nummer, int k, int gammel, int ny, Gruppe_Type& g = Gruppe);

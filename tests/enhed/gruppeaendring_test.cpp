@@ -177,6 +177,11 @@ TEST(Ret_Modstander, ACorrectedNumberTakesBackTheOldReverseEntryAndTheForfeitMar
         {"a withdrawal becomes a game", 98, 3, "-", " ", 0, 1},
         {"a game becomes a bye", 4, 99, " ", "+", 0, 0},
         {"a game becomes no game", 4, 0, "1", " ", 0, 0},
+        // a game marked unrated against 4 is no such game against 2
+        {"4 marked won without play, corrected to 2", 4, 2, "+", " ", 0, 1},
+        {"4 marked lost without play, corrected to 2", 4, 2, "-", " ", 0, 1},
+        {"the same number keeps its mark", 4, 4, "+", "+", 1, 1},
+        {"a bye becomes a withdrawal", 99, 98, "+", "-", 0, 0},
     };
     for (const auto& t : tilfaelde) {
         Gruppe_Type g = Ny_Gruppe("M", 6, "T", 3);
@@ -202,6 +207,32 @@ TEST(Ret_Modstander, ACorrectedNumberTakesBackTheOldReverseEntryAndTheForfeitMar
             EXPECT_EQ(t.modstander_hos_ny, g.Spillertabel[t.ny].Modstander[1]) << t.hvad;
         }
         EXPECT_EQ(6, g.Spillertabel[5].Modstander[1]) << t.hvad;
+    }
+}
+
+// The new opponent's round now names this player: a mark he held against
+// the opponent he had goes; one against this player stays.
+TEST(Ret_Modstander, TheNewOpponentKeepsOnlyAMarkAgainstThisPlayer)
+{
+    struct Tilfaelde {
+        const char* hvad;
+        int modstander_foer;  // round 1 of player 2 before
+        const char* resultat_efter;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {"2 had met 3", 3, " "},
+        {"2 had withdrawn", 98, " "},
+        {"2 already named player 1", 1, "-"},
+    };
+    for (const auto& t : tilfaelde) {
+        Gruppe_Type g = Ny_Gruppe("M", 6, "T", 3);
+        g.Spillertabel[2].Modstander[1] = static_cast<std::int16_t>(t.modstander_foer);
+        g.Spillertabel[2].Resultat[1] = "-";
+        Spiller s = g.Spillertabel[1];
+        s.Modstander[1] = 2;
+        Ret_Modstander(s, 1, 1, 0, 2, g);
+        EXPECT_EQ(1, g.Spillertabel[2].Modstander[1]) << t.hvad;
+        EXPECT_EQ(t.resultat_efter, g.Spillertabel[2].Resultat[1].tekst()) << t.hvad;
     }
 }
 
