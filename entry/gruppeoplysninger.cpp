@@ -66,7 +66,9 @@ void Kontroller(Indstilling indstilling, Feltnummer felt_for, int& felt, int& vi
             visning = Visning_Afslut;
             return;
         }
-        Gruppe.Korrektion = "J";
+        // an answer the group holds already is the director's, from a loaded
+        // file or an earlier pass through the form
+        if (!Er_En_Af(Gruppe.Korrektion.tekst(), {"J", "N"})) Gruppe.Korrektion = "J";
         visning = Visning_Alle;
         if (!monrad) felt = felt_for(Indstilling::Korrektion);
         return;

@@ -150,4 +150,25 @@ def test_monrad_12_til_10(t):
         assert p[nr].resultat[1:4] == [" "] * 3 and p[nr].farve[1:4] == [" "] * 3, p[nr]
 
 
-Scenarie(test_alle_mod_alle_6_til_8, test_alle_mod_alle_enkeltresultater_til_totalpoint, test_monrad_12_til_10).koer()
+def test_korrektion_beholdes(t):
+    """A Monrad group saved without the correction: walked through with
+    Enter, its settings form shows and keeps "N"."""
+    poster = [gv.ny_post(navn=f"Spiller {nr}", rating=1500 + nr, point=1.0) for nr in range(1, 5)]
+    with open(f"{t.mappe}/UDENKORR.TUR", "wb") as f:
+        f.write(gv.gruppefil("M", "T", 3, 3, "N", poster, "Korrektion"))
+    gv.hent(t, "UDENKORR.TUR")
+    gv.status(t)
+    gv.gruppepunkt(t, 1)
+    gv.udfyld(t, "antal", gv.BEHOLD)
+    gv.udfyld(t, "resultattype", gv.BEHOLD)
+    gv.udfyld(t, "runder", gv.BEHOLD)
+    skaerm = gv.vent_prompt(t, "korrektion")
+    assert skaerm[15][24] == "N", skaerm[15]
+    t.tast("Enter")
+    gv.gem_og_slut(t)
+    p = gv.poster(gv.laes(t, "UDENKORR.TUR"))
+    assert [q.korrektion for q in p[1:5]] == ["N"] * 4, p[1:5]
+
+
+Scenarie(test_alle_mod_alle_6_til_8, test_alle_mod_alle_enkeltresultater_til_totalpoint, test_monrad_12_til_10,
+         test_korrektion_beholdes).koer()
