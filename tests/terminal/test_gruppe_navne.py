@@ -133,15 +133,19 @@ def test_navnet_findes_i_andre_bogstaver(t):
     assert gv.laes(t, "lille.tur") == indhold
 
 
-def ny_rating_og_gem(t, gruppenavn, nr, rating):
+def ny_rating_og_gem(t, gruppenavn, disknavn, nr, rating):
     """The loaded group, shown in the header by its name: a new rating for
-    player nr, saved through the end menu."""
+    player nr, saved with "Gem gruppe - og fortsæt behandling", which names
+    the file as the disk has it, then through the end menu."""
     gv.status(t)
     gv.vent_hoved(t, gruppenavn, "Gammel")
     gv.gruppepunkt(t, 2)
     gv.udfyld(t, "nummer", nr)
     gv.spiller(t, nr, navn=gv.BEHOLD, dato=gv.BEHOLD, rating=rating, point=gv.BEHOLD)
     gv.status(t)
+    gv.gruppepunkt(t, 8)
+    skaerm = gv.oplysning(t, gv.GEMT_SOM + disknavn)
+    assert skaerm[23][3 + len(gv.GEMT_SOM + disknavn)] == " ", skaerm[23]
     gv.gem_og_slut(t)
 
 
@@ -156,11 +160,11 @@ def test_filer_fra_gamle_diske(t):
 
     navne = gv.hent(t, "lille.tur")
     assert navne == ["GAMMELØ.TUR", "lille.tur"], navne
-    ny_rating_og_gem(t, "LILLE", 1, 1555)
+    ny_rating_og_gem(t, "LILLE", "lille.tur", 1, 1555)
     assert gv.poster(gv.laes(t, "lille.tur"))[1].rating == 1555
 
     gv.hent(t, "GAMMELØ.TUR")
-    ny_rating_og_gem(t, "GAMMELØ", 2, 1666)
+    ny_rating_og_gem(t, "GAMMELØ", "GAMMELØ.TUR", 2, 1666)
     assert sorted(os.listdir(os.fsencode(t.mappe))) == [gammelt_navn, b"lille.tur"]
     with open(os.path.join(os.fsencode(t.mappe), gammelt_navn), "rb") as f:
         assert gv.poster(f.read())[2].rating == 1666
