@@ -2,6 +2,7 @@
 
 #include "entry/formularhjaelp.h"
 #include "group/gruppe.h"
+#include "group/gruppeaendring.h"
 #include "group/navngivning.h"
 #include "group/spillernavn.h"
 #include "tui/formular.h"
@@ -39,9 +40,21 @@ bool Spillerantal_Passer(int& felt, int& visning)
     return false;
 }
 
-// `felt_for` maps a setting to its field number in the form being run.
+// The players and result type of the group in processing before its
+// settings form: the entered points that a cut in rounds must not leave
+// above the rounds are theirs.
+struct Foer_Aendring {
+    int spillere = 0;
+    Kort_Streng<1> resultattype;
+};
+Foer_Aendring Aendring;
+
+// `felt_for` maps a setting to its field number in the form being run;
+// `aendring` is the group before the form when the group is in processing,
+// none for a new group, whose records are not yet the group's.
 template <typename Feltnummer>
-void Kontroller(Indstilling indstilling, Feltnummer felt_for, int& felt, int& visning)
+void Kontroller(Indstilling indstilling, Feltnummer felt_for, const Foer_Aendring* aendring, int& felt,
+                int& visning)
 {
     visning = Visning_Felt;
     const bool monrad = Gruppe.Turneringstype == "M";
@@ -74,6 +87,8 @@ void Kontroller(Indstilling indstilling, Feltnummer felt_for, int& felt, int& vi
         return;
     case Indstilling::Partier:
         if (Gruppe.Antal_Partier < 2 || Gruppe.Antal_Partier > 19) return Afvis(8, felt, visning);
+        if (aendring && Point_Over_Rundeantal(aendring->spillere, aendring->resultattype.tekst()))
+            return Afvis(31, felt, visning);
         if (Gruppe.Turneringstype == "E") visning = Visning_Afslut;
         else felt = felt_for(Indstilling::Korrektion);
         return;
@@ -89,13 +104,15 @@ void Kontroller(Indstilling indstilling, Feltnummer felt_for, int& felt, int& vi
 void Kontrol_Ny_Gruppe(int& felt, int& visning)
 {
     const auto felt_for = [](Indstilling i) { return static_cast<int>(i) + 1; };
-    Kontroller(static_cast<Indstilling>(felt - 1), felt_for, felt, visning);
+    Kontroller(static_cast<Indstilling>(felt - 1), felt_for, nullptr, felt, visning);
 }
+
+void Begynd_Kontrol_Gruppe() { Aendring = Foer_Aendring{Gruppe.Antal_Spillere, Gruppe.Resultattype}; }
 
 void Kontrol_Gruppe(int& felt, int& visning)
 {
     const auto felt_for = [](Indstilling i) { return static_cast<int>(i); };
-    Kontroller(static_cast<Indstilling>(felt), felt_for, felt, visning);
+    Kontroller(static_cast<Indstilling>(felt), felt_for, &Aendring, felt, visning);
 }
 
 void Kontrol_Navne(int& felt, int& visning)

@@ -1,5 +1,7 @@
 #include "group/gruppeaendring.h"
 
+#include <algorithm>
+
 #include "group/gruppefil.h"
 #include "group/rundetabel.h"
 
@@ -27,11 +29,26 @@ void Fjern_Parringer_Over(int n, Gruppe_Type& g)
             if (g.Spillertabel[i].Modstander[k] > n) Ryd_Runde(g.Spillertabel[i], k);
 }
 
-bool Har_Point(int n, const Gruppe_Type& g)
+bool Er_Alle_Mod_Alle(const Gruppe_Type& g) { return g.Turneringstype == "A" || g.Turneringstype == "D"; }
+
+// What the director entered for players 1..n in rounds 1..runder that a
+// change of settings can take away: tournament points and round results
+// (in a group with total points these are the unrated marks).
+struct Indtastet {
+    int point = 0;
+    int resultater = 0;
+};
+
+Indtastet Tael_Indtastet(int n, int runder, const Gruppe_Type& g)
 {
-    for (int i = 1; i <= n; ++i)
-        if (g.Spillertabel[i].Turn_Resultat.Vaerdi() != 0.0) return true;
-    return false;
+    Indtastet tal;
+    for (int i = 1; i <= n; ++i) {
+        const Spiller& s = g.Spillertabel[i];
+        if (s.Turn_Resultat.Vaerdi() != 0.0) ++tal.point;
+        for (int k = 1; k <= runder; ++k)
+            if (!s.Resultat[k].tom() && s.Resultat[k] != " ") ++tal.resultater;
+    }
+    return tal;
 }
 
 bool Er_Spiller(int nummer, const Gruppe_Type& g) { return nummer >= 1 && nummer <= g.Antal_Spillere; }
@@ -83,18 +100,19 @@ Tilpasning Tilpas_Spillertabel(int m, int q, std::string_view t, Gruppe_Type& g)
     const std::string_view type = g.Turneringstype.tekst();
     const int n = g.Antal_Spillere;
     const bool ny_resultattype = g.Resultattype.tekst() != t;
-    Tilpasning tilpasning{{m + 1, n}, false};
+    // the players who stay, in the rounds the group had
+    const int blivende = std::min(m, n);
+    const int runder = std::min<int>(g.Antal_Runder, Max_Runder);
+    const Indtastet foer = Tael_Indtastet(blivende, runder, g);
+    Tilpasning tilpasning{{m + 1, n}};
     if (type == "E") {
         Saet_Enkeltspillers_Modstandere(g);
         tilpasning.nye_spillere = g.Antal_Partier > q ? Spillerinterval{1, 1} : Spillerinterval{};
-    } else if (type == "A" || type == "D") {
+    } else if (Er_Alle_Mod_Alle(g)) {
         if (n != m) {
             if (n > m) Ryd_Spillere(m + 1, n, g);
             Byg_Rundetabel(g);
-            if (g.Resultattype == "T" && !ny_resultattype && Har_Point(n, g)) {
-                Nulstil_Resultater(n, false, g);
-                tilpasning.point_ryddet = true;
-            }
+            if (g.Resultattype == "T" && !ny_resultattype) Nulstil_Resultater(n, false, g);
         }
         if (ny_resultattype) {
             Nulstil_Resultater(n, false, g);
@@ -107,7 +125,21 @@ Tilpasning Tilpas_Spillertabel(int m, int q, std::string_view t, Gruppe_Type& g)
         if (ny_resultattype) Nulstil_Resultater(n, true, g);
     }
     Opdater_Partiantal_I_Posterne(g);
+    const Indtastet efter = Tael_Indtastet(blivende, runder, g);
+    // points are entered only with total points; otherwise they are counted
+    tilpasning.point_ryddet = t == "T" && efter.point < foer.point;
+    tilpasning.runder_ryddet = efter.resultater < foer.resultater;
     return tilpasning;
+}
+
+bool Point_Over_Rundeantal(int m, std::string_view t, const Gruppe_Type& g)
+{
+    const int n = g.Antal_Spillere;
+    const bool point_bevares = g.Resultattype == "T" && g.Resultattype.tekst() == t && !(Er_Alle_Mod_Alle(g) && n != m);
+    if (!point_bevares) return false;
+    for (int i = 1; i <= std::min(m, n); ++i)
+        if (g.Spillertabel[i].Turn_Resultat.Vaerdi() > g.Antal_Partier) return true;
+    return false;
 }
 
 void Ret_Modstander(Spiller& s, int nummer, int k, int gammel, int ny, Gruppe_Type& g)

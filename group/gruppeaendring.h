@@ -18,11 +18,12 @@ struct Spillerinterval {
     bool tomt() const { return fra > til; }
 };
 
-// What a change of settings did: the players to enter, and whether the
-// tournament points entered were cleared because the players changed.
+// What a change of settings did: the players to enter, and what it took
+// away of what the director had entered for the players who stay.
 struct Tilpasning {
     Spillerinterval nye_spillere;
-    bool point_ryddet = false;
+    bool point_ryddet = false;   // entered tournament points set to 0
+    bool runder_ryddet = false;  // round results or unrated marks cleared
 };
 
 // Adjusts the player table after the settings changed from m players, q
@@ -30,6 +31,12 @@ struct Tilpasning {
 // group registered by total points loses its totals when its number of
 // players changes: they were counted against the old opponents.
 Tilpasning Tilpas_Spillertabel(int m, int q, std::string_view t, Gruppe_Type& g = Gruppe);
+
+// Whether the number of rounds the group now holds is below the entered
+// tournament points of a player that a change from m players and result
+// type t keeps (those of players 1..m still in the group, while the result
+// type stays "T" and an all-vs-all group keeps its players).
+bool Point_Over_Rundeantal(int m, std::string_view t, const Gruppe_Type& g = Gruppe);
 
 // Stores opponent number `ny` in round k of player `nummer` (the record s,
 // edited apart from the table), where `gammel` was stored before: the

@@ -118,6 +118,28 @@ def test_faerre_spillere_med_totalpoint(t):
     assert [q.partier for q in p[1:4]] == [2, 2, 2]
 
 
+def test_faerre_spillere_med_totalpoint_og_ikke_ratet(t):
+    """Totals and a game marked won without play: a change of the players
+    takes both, and the notice names both."""
+    spil = gv.spil_pr_spiller(4, {1: [(1, 4, "+"), (2, 3, " ")], 2: [(1, 3, " "), (4, 2, " ")],
+                                  3: [(1, 2, " "), (3, 4, " ")]})
+    poster = [gv.ny_post(navn=n, rating=r, point=pt, runder=spil[nr])
+              for nr, (n, r, pt) in enumerate((("A", 1500, 2.0), ("B", 1600, 1.0), ("C", 1700, 1.0),
+                                                ("D", 1800, 0.0)), 1)]
+    with open(f"{t.mappe}/MARKERET.TUR", "wb") as f:
+        f.write(gv.gruppefil("A", "T", 3, 3, "N", poster, ""))
+    gv.hent(t, "MARKERET.TUR")
+    assert gv.status(t)["ikke_ratede"] == "  1"
+    gv.gruppepunkt(t, 1)
+    gv.udfyld(t, "antal", 3)
+    gv.udfyld(t, "resultattype", gv.BEHOLD)
+    gv.oplysning(t, gv.ALT_RYDDET_AF_ANTAL)
+    gv.gruppepunkt(t, 4)
+    assert gv.ikke_ratede_liste(gv.ikke_ratet(t, 0)) == []
+    status = gv.status(t)
+    assert (status["registrerede"], status["ikke_ratede"]) == ("  0.0", "  0"), status
+
+
 def test_esc_i_ny_spillers_formular(t):
     gv.lille_gruppe(t, "flere")
     gv.gruppepunkt(t, 1)
@@ -173,5 +195,6 @@ def test_decimalkomma(t):
     assert [q.point for q in p[1:4]] == [1.5, 0.5, 1.0], p[1:4]
 
 
-Scenarie(test_monrad_rettelse_og_negative_point, test_esc_efter_rettet_modstander, test_faerre_spillere_med_totalpoint, test_esc_i_ny_spillers_formular,
+Scenarie(test_monrad_rettelse_og_negative_point, test_esc_efter_rettet_modstander, test_faerre_spillere_med_totalpoint,
+         test_faerre_spillere_med_totalpoint_og_ikke_ratet, test_esc_i_ny_spillers_formular,
          test_antal_partier_foer_foerste_gem, test_decimalkomma).koer()
