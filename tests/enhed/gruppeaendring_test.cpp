@@ -143,16 +143,28 @@ TEST(Tilpas_Spillertabel, TotalsThatAreAllZeroAreNotReportedAsCleared)
     EXPECT_FALSE(Tilpas_Spillertabel(6, 0, "T", g).point_ryddet);
 }
 
+// A change of a group's players and result type, as a row of a table gives it.
+struct Aendring {
+    const char* type;
+    int foer, efter;
+    const char* resultattype_foer;
+    const char* resultattype_efter;
+
+    // the settings form's answers
+    void Udfoer(Gruppe_Type& g) const
+    {
+        g.Antal_Spillere = static_cast<std::int16_t>(efter);
+        g.Resultattype = resultattype_efter;
+    }
+};
+
 // What a change took away of the entered data, for the notice that says so:
 // each row a group as entered, the change, and what went.
 TEST(Tilpas_Spillertabel, TellsWhetherEnteredPointsOrRoundResultsWent)
 {
     struct Tilfaelde {
         const char* hvad;
-        const char* type;
-        int foer, efter;
-        const char* resultattype_foer;
-        const char* resultattype_efter;
+        Aendring aendring;
         int partier_foer, partier_efter;
         std::function<void(Gruppe_Type&)> indtast;
         bool point_ryddet, runder_ryddet;
@@ -178,27 +190,27 @@ TEST(Tilpas_Spillertabel, TellsWhetherEnteredPointsOrRoundResultsWent)
     };
     const auto intet = [](Gruppe_Type&) {};
     const Tilfaelde tilfaelde[] = {
-        {"all-vs-all results, more players", "A", 4, 6, "E", "E", 0, 0, resultat, false, true},
-        {"all-vs-all results, new result type", "D", 4, 4, "E", "T", 0, 0, resultat, false, true},
-        {"all-vs-all nothing entered, more players", "A", 4, 6, "E", "E", 0, 0, intet, false, false},
-        {"all-vs-all totals and a mark, fewer players", "A", 4, 3, "T", "T", 0, 0,
+        {"all-vs-all results, more players", {"A", 4, 6, "E", "E"}, 0, 0, resultat, false, true},
+        {"all-vs-all results, new result type", {"D", 4, 4, "E", "T"}, 0, 0, resultat, false, true},
+        {"all-vs-all nothing entered, more players", {"A", 4, 6, "E", "E"}, 0, 0, intet, false, false},
+        {"all-vs-all totals and a mark, fewer players", {"A", 4, 3, "T", "T"}, 0, 0,
          [&](Gruppe_Type& g) { point(g), ikke_ratet(g); }, true, true},
-        {"all-vs-all totals, new result type", "A", 4, 4, "T", "E", 0, 0, point, true, false},
-        {"all-vs-all totals, nothing changed", "A", 4, 4, "T", "T", 0, 0, point, false, false},
-        {"Monrad bye of a player who stays, fewer players", "M", 6, 5, "T", "T", 3, 3, oversidder, false, true},
-        {"Monrad blank pairing with the player who left", "M", 6, 5, "T", "T", 3, 3, parret_med_6, false, false},
-        {"Monrad totals, fewer rounds", "M", 6, 6, "T", "T", 3, 2, point, false, false},
-        {"Monrad results, new result type", "M", 6, 6, "E", "T", 3, 3, oversidder, false, true},
-        {"single player, fewer rounds", "E", 1, 1, "T", "T", 5, 3,
+        {"all-vs-all totals, new result type", {"A", 4, 4, "T", "E"}, 0, 0, point, true, false},
+        {"all-vs-all totals, nothing changed", {"A", 4, 4, "T", "T"}, 0, 0, point, false, false},
+        {"Monrad bye of a player who stays, fewer players", {"M", 6, 5, "T", "T"}, 3, 3, oversidder, false, true},
+        {"Monrad blank pairing with the player who left", {"M", 6, 5, "T", "T"}, 3, 3, parret_med_6, false, false},
+        {"Monrad totals, fewer rounds", {"M", 6, 6, "T", "T"}, 3, 2, point, false, false},
+        {"Monrad results, new result type", {"M", 6, 6, "E", "T"}, 3, 3, oversidder, false, true},
+        {"single player, fewer rounds", {"E", 1, 1, "T", "T"}, 5, 3,
          [](Gruppe_Type& g) { g.Spillertabel[1].Turn_Resultat = 2.0; }, false, false},
     };
     for (const auto& t : tilfaelde) {
-        Gruppe_Type g = Ny_Gruppe(t.type, t.foer, t.resultattype_foer, t.partier_foer);
+        const Aendring& a = t.aendring;
+        Gruppe_Type g = Ny_Gruppe(a.type, a.foer, a.resultattype_foer, t.partier_foer);
         t.indtast(g);
-        g.Antal_Spillere = static_cast<std::int16_t>(t.efter);
-        g.Resultattype = t.resultattype_efter;
+        a.Udfoer(g);
         g.Antal_Partier = static_cast<std::uint8_t>(t.partier_efter ? t.partier_efter : g.Antal_Partier);
-        const Tilpasning tilpasning = Tilpas_Spillertabel(t.foer, t.partier_foer, t.resultattype_foer, g);
+        const Tilpasning tilpasning = Tilpas_Spillertabel(a.foer, t.partier_foer, a.resultattype_foer, g);
         EXPECT_EQ(t.point_ryddet, tilpasning.point_ryddet) << t.hvad;
         EXPECT_EQ(t.runder_ryddet, tilpasning.runder_ryddet) << t.hvad;
     }
@@ -209,34 +221,32 @@ TEST(Point_Over_Rundeantal, ComparesThePointsTheChangeKeepsWithTheRounds)
 {
     struct Tilfaelde {
         const char* hvad;
-        const char* type;
-        int foer, efter;
-        const char* resultattype_foer;
-        const char* resultattype_efter;
+        Aendring aendring;
         int spiller;
         double point;
         int partier;
         bool over;
     };
     const Tilfaelde tilfaelde[] = {
-        {"single player 3.5 points, 3 rounds", "E", 1, 1, "T", "T", 1, 3.5, 3, true},
-        {"single player 3.5 points, 4 rounds", "E", 1, 1, "T", "T", 1, 3.5, 4, false},
-        {"Monrad 2.5 points, 2 rounds", "M", 6, 6, "T", "T", 2, 2.5, 2, true},
-        {"Monrad 2.5 points, 3 rounds", "M", 6, 6, "T", "T", 2, 2.5, 3, false},
-        {"Monrad 2 points, 2 rounds", "M", 6, 6, "T", "T", 6, 2.0, 2, false},
-        {"Monrad points of a player who leaves", "M", 6, 5, "T", "T", 6, 3.0, 2, false},
-        {"Monrad record of a player still to come", "M", 4, 6, "T", "T", 5, 9.0, 2, false},
-        {"Monrad to individual results: the totals go", "M", 6, 6, "T", "E", 2, 3.0, 2, false},
-        {"Monrad from individual results: nothing was entered", "M", 6, 6, "E", "T", 2, 3.0, 2, false},
-        {"all-vs-all with other players: the totals go", "A", 4, 5, "T", "T", 1, 3.0, 2, false},
+        {"single player 3.5 points, 3 rounds", {"E", 1, 1, "T", "T"}, 1, 3.5, 3, true},
+        {"single player 3.5 points, 4 rounds", {"E", 1, 1, "T", "T"}, 1, 3.5, 4, false},
+        {"Monrad 2.5 points, 2 rounds", {"M", 6, 6, "T", "T"}, 2, 2.5, 2, true},
+        {"Monrad 2.5 points, 3 rounds", {"M", 6, 6, "T", "T"}, 2, 2.5, 3, false},
+        {"Monrad 2 points, 2 rounds", {"M", 6, 6, "T", "T"}, 6, 2.0, 2, false},
+        {"Monrad points of a player who leaves", {"M", 6, 5, "T", "T"}, 6, 3.0, 2, false},
+        {"Monrad record of a player still to come", {"M", 4, 6, "T", "T"}, 5, 9.0, 2, false},
+        {"Monrad to individual results: the totals go", {"M", 6, 6, "T", "E"}, 2, 3.0, 2, false},
+        {"Monrad from individual results: nothing was entered", {"M", 6, 6, "E", "T"}, 2, 3.0, 2, false},
+        {"all-vs-all with other players: the totals go", {"A", 4, 5, "T", "T"}, 1, 3.0, 2, false},
     };
     for (const auto& t : tilfaelde) {
-        Gruppe_Type g = Ny_Gruppe(t.type, std::max(t.foer, t.efter), t.resultattype_foer, 5);
+        const Aendring& a = t.aendring;
+        // records of players still to come may hold anything
+        Gruppe_Type g = Ny_Gruppe(a.type, std::max(a.foer, a.efter), a.resultattype_foer, 5);
         g.Spillertabel[t.spiller].Turn_Resultat = t.point;
-        g.Antal_Spillere = static_cast<std::int16_t>(t.efter);
-        g.Resultattype = t.resultattype_efter;
+        a.Udfoer(g);
         g.Antal_Partier = static_cast<std::uint8_t>(t.partier);
-        EXPECT_EQ(t.over, Point_Over_Rundeantal(t.foer, t.resultattype_foer, g)) << t.hvad;
+        EXPECT_EQ(t.over, Point_Over_Rundeantal(a.foer, a.resultattype_foer, g)) << t.hvad;
     }
 }
 

@@ -74,6 +74,18 @@ def test_afbryd_og_esc_gemmer_intet(t):
     assert gv.filer(t) == ["AFBRYD.TUR"]
 
 
+def hentet_med_ratingliste(t, navn):
+    """The small group saved as navn, loaded again, and its rating list
+    written to navn.RAT; ends in the group menu."""
+    gv.lille_gruppe(t, navn.lower())
+    gv.gem_og_slut(t)
+    gv.hent(t, f"{navn}.TUR")
+    gv.status(t)
+    gv.gruppepunkt(t, 7)
+    gv.udskriv_til_disk(t, 1, f"{navn}.RAT")
+    t.tast("5")
+
+
 ANDRE = ["HOLD10.TUR", "HOLD1.TXT", "HOLD2.RAT"]
 
 
@@ -111,13 +123,7 @@ def test_slet_gruppe_med_rapporter(t):
     gv.hovedmenu(t)
     assert gv.filer(t) == sorted(ANDRE)
     # loaded, with only the rating list written: both go
-    gv.lille_gruppe(t, "hold3")
-    gv.gem_og_slut(t)
-    gv.hent(t, "HOLD3.TUR")
-    gv.status(t)
-    gv.gruppepunkt(t, 7)
-    gv.udskriv_til_disk(t, 1, "HOLD3.RAT")
-    t.tast("5")
+    hentet_med_ratingliste(t, "HOLD3")
     gv.slutmenu(t, 3)
     gv.hovedmenu(t)
     assert gv.filer(t) == sorted(ANDRE)
@@ -126,13 +132,7 @@ def test_slet_gruppe_med_rapporter(t):
 def test_slet_gruppe_hvis_fil_er_vaek(t):
     """The loaded group's file removed meanwhile: deleting the group takes
     its report and ends the group; the program goes on."""
-    gv.lille_gruppe(t, "vaek")
-    gv.gem_og_slut(t)
-    gv.hent(t, "VAEK.TUR")
-    gv.status(t)
-    gv.gruppepunkt(t, 7)
-    gv.udskriv_til_disk(t, 1, "VAEK.RAT")
-    t.tast("5")
+    hentet_med_ratingliste(t, "VAEK")
     os.remove(os.path.join(t.mappe, "VAEK.TUR"))
     gv.slutmenu(t, 3)
     gv.hovedmenu(t)
