@@ -113,7 +113,7 @@ int Opret_Gruppe_Fra_Trf(const Trf_Bestilling& b, std::ostream& ud, std::ostream
     if (const auto findes = Find_Fil_Uden_Hensyn_Til_Store_Bogstaver(Gruppe.Filnavn.tekst())) {
         if (!b.erstat) {
             Meld(fejl, Utf8(tegnsaet::Filnavn_Fra_Disken(*findes)),
-                 Utf8(Meddelelsestekst(Findes_I_Forvejen)) + " (--erstat erstatter den)");
+                 Utf8(Meddelelsestekst_Uden_Tast(Findes_I_Forvejen)) + " (--erstat erstatter den)");
             return Status_Afvist;
         }
         Gruppe.Gruppefil = *findes;

@@ -1,6 +1,7 @@
 #include "app/kommandolinje.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -87,18 +88,20 @@ constexpr std::string_view Brugstekst =
     "  -h, --help                        vis denne hjælp\n"
     "  -V, --version                     vis programmets navn og version\n"
     "      --udskriv RAPPORT GRUPPE.TUR...\n"
-    "                                    skriv rapporten for hver gruppe på standard-ud\n"
-    "                                    i UTF-8 med LF; RAPPORT er liste, rundetabel,\n"
+    "                                    skriv rapporten for hver gruppe på\n"
+    "                                    standard-ud i UTF-8 med LF; RAPPORT er\n"
+    "                                    liste, rundetabel,\n"
     "                                    monradtabel eller rundekort\n"
     "      --cp865                       sammen med --udskriv: rapportfilens bytes\n"
     "                                    uændret (tegnsæt 865, CR LF)\n"
     "      --trf GRUPPE.TUR...           skriv hver gruppe som FIDE-turneringsfil\n"
     "                                    (TRF16) på standard-ud\n"
     "      --fra-trf FIL.trf GRUPPENAVN [--type A|D|M] [--erstat]\n"
-    "                                    lav gruppefilen GRUPPENAVN.TUR i denne mappe\n"
-    "                                    af en FIDE-turneringsfil fra et parrings-\n"
-    "                                    program; typen tages ellers af post 092;\n"
-    "                                    --erstat erstatter en gruppefil af samme navn\n"
+    "                                    lav gruppefilen GRUPPENAVN.TUR i denne\n"
+    "                                    mappe af en FIDE-turneringsfil fra et\n"
+    "                                    parringsprogram; typen tages ellers af\n"
+    "                                    post 092; --erstat erstatter en gruppefil\n"
+    "                                    af samme navn\n"
     "\n"
     "Flere gruppefiler skrives efter hinanden med sideskift imellem.\n"
     "\n"
@@ -140,12 +143,23 @@ const Flag* Find_Flag(std::string_view a)
 
 bool Er_Tilvalg(std::string_view a) { return a.size() > 1 && a.front() == '-'; }
 
+// A flag given with another action than its own, or with none.
+std::optional<Brugsfejl> Tjek_Flagene(const Kommando& k)
+{
+    for (const auto& [navn, vaerdi] : k.flag) {
+        const std::string_view hoerer_til = Find_Flag(navn)->Handling;
+        if (!k.handling || hoerer_til != k.handling->Langt)
+            return Brugsfejl{std::string(navn) + " kan kun bruges med " + std::string(hoerer_til)};
+    }
+    return std::nullopt;
+}
+
 std::optional<Brugsfejl> Laes_Argument(std::span<const std::string_view> a, std::size_t& i, bool& kun_navne,
                                        Kommando& k)
 {
     const std::string_view arg = a[i];
     if (kun_navne || !Er_Tilvalg(arg)) {
-        if (!k.handling) return Brugsfejl{"ukendt argument: " + std::string(arg)};
+        if (!k.handling) return Tjek_Flagene(k).value_or(Brugsfejl{"ukendt argument: " + std::string(arg)});
         k.argumenter.push_back(arg);
     } else if (arg == "--") {
         kun_navne = true;
@@ -168,11 +182,8 @@ std::optional<Brugsfejl> Laes_Argument(std::span<const std::string_view> a, std:
 
 std::optional<Brugsfejl> Tjek_Kommando(const Kommando& k)
 {
-    for (const auto& [navn, vaerdi] : k.flag) {
-        const std::string_view hoerer_til = Find_Flag(navn)->Handling;
-        if (hoerer_til != k.handling->Langt)
-            return Brugsfejl{std::string(navn) + " kan kun bruges med " + std::string(hoerer_til)};
-    }
+    if (auto fejl = Tjek_Flagene(k)) return fejl;
+    if (!k.handling) return Brugsfejl{"intet tilvalg"};
     const Handling& h = *k.handling;
     if (k.argumenter.size() < h.Faste.size())
         return Brugsfejl{std::string(h.Langt) + " mangler " + std::string(h.Faste[k.argumenter.size()])};
@@ -345,11 +356,16 @@ int Fra_Trf(const Kommando& k, std::ostream& ud, std::ostream& fejl)
 {
     Trf_Bestilling b{k.argumenter[0], {}, k.argumenter[1], {}, k.Har("--erstat")};
     if (k.Har("--type")) {
-        b.type = k.flag.at("--type");
-        if (std::find(std::begin(Trf_Typer), std::end(Trf_Typer), b.type) == std::end(Trf_Typer)) {
-            Meld_Brugsfejl(fejl, "--type kan kun være A, D eller M: " + std::string(b.type));
+        const std::string_view givet = k.flag.at("--type");
+        // the letter in either case, as the settings form takes it
+        const auto type = std::find_if(std::begin(Trf_Typer), std::end(Trf_Typer), [&](std::string_view t) {
+            return givet.size() == 1 && std::toupper(static_cast<unsigned char>(givet[0])) == t[0];
+        });
+        if (type == std::end(Trf_Typer)) {
+            Meld_Brugsfejl(fejl, "--type kan kun være A, D eller M: " + std::string(givet));
             return Status_Forkert_Brug;
         }
+        b.type = *type;
     }
     std::vector<std::uint8_t> indhold;
     if (auto fejltekst = Laes_Fil(std::string(b.fil), indhold, Stoerste_Trf_Fil, "større end en TRF-fil for en gruppe")) {
@@ -401,7 +417,6 @@ int Koer_Kommandolinje(std::span<const std::string_view> argumenter, std::ostrea
     std::optional<Brugsfejl> brugsfejl;
     for (std::size_t i = 0; i < argumenter.size() && !brugsfejl; ++i)
         brugsfejl = Laes_Argument(argumenter, i, kun_navne, k);
-    if (!brugsfejl && !k.handling) brugsfejl = Brugsfejl{"intet tilvalg"};
     if (!brugsfejl) brugsfejl = Tjek_Kommando(k);
     if (brugsfejl) {
         Meld_Brugsfejl(fejl, brugsfejl->tekst);

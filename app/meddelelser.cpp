@@ -56,6 +56,14 @@ std::string Meddelelsestekst(std::uint8_t nummer)
     return std::string("Manglende fejlkode for: ") + std::to_string(nummer);
 }
 
+std::string Meddelelsestekst_Uden_Tast(std::uint8_t nummer)
+{
+    constexpr std::string_view Tryk_Paa_En_Tast = " - tryk på en vilkårlig tast"_cp;
+    std::string tekst = Meddelelsestekst(nummer);
+    if (tekst.ends_with(Tryk_Paa_En_Tast)) tekst.resize(tekst.size() - Tryk_Paa_En_Tast.size());
+    return tekst;
+}
+
 void Vis_Meddelelse(std::uint8_t nummer)
 {
     const std::string tekst = Meddelelsestekst(nummer).substr(0, Stoerste_Laengde);

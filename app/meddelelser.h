@@ -8,6 +8,9 @@
 // The text of a message in code page 865; an unknown number gives the
 // fallback text followed by the number.
 std::string Meddelelsestekst(std::uint8_t nummer);
+// The same text where no key is waited for (the command line): without its
+// closing " - tryk på en vilkårlig tast".
+std::string Meddelelsestekst_Uden_Tast(std::uint8_t nummer);
 
 void Vis_Meddelelse(std::uint8_t nummer);
 

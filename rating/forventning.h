@@ -25,9 +25,14 @@ inline constexpr std::array<Forventningsraekke, 51> Forventningstabel{{
     {619, 2},  {735, 1},  {9999, 0},
 }};
 
-// Ratings are 1000..3000, so no difference exceeds 2000; the last bracket
-// holds every larger one.
-inline constexpr int Stoerste_Forskel = 2000;
+// The ratings the entry forms accept; message 19 refuses the others.
+inline constexpr int Mindste_Rating = 1000;
+inline constexpr int Stoerste_Rating = 3000;
+constexpr bool Er_Gyldig_Rating(int rating) { return rating >= Mindste_Rating && rating <= Stoerste_Rating; }
+
+// No difference of two ratings exceeds 2000; the last bracket holds every
+// larger one.
+inline constexpr int Stoerste_Forskel = Stoerste_Rating - Mindste_Rating;
 
 namespace forventning_detalje {
 // The expected score in hundredths by the signed difference own rating minus

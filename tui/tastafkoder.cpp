@@ -39,6 +39,10 @@ const std::pair<const char*, Tast> Kendte_Sekvenser[] = {
 
 bool Mellem(unsigned char b, unsigned char fra, unsigned char til) { return b >= fra && b <= til; }
 
+// Ctrl-C and Ctrl-\, which in a shell interrupt and quit: here keys the
+// program has no use for, so they never count as "any key" either.
+bool Afbrydetast(char32_t kode) { return kode == 0x03 || kode == 0x1C; }
+
 }  // namespace
 
 // What the bytes from a position hold: a whole piece of a given length, or
@@ -110,6 +114,7 @@ Afkodet_Tast Tastafkoder::Som_Tast(const Stykke& stykke, std::size_t fra) const
         if (kode == '\r' || kode == '\n') return {Tast_Enter};
         if (kode == 127 || kode == 8) return {Tast_Backspace};  // what the terminals send for Backspace
         if (kode == 0) return {Ingen_Tast};
+        if (Afbrydetast(kode)) return Ukendt;
         const auto cp865 = tegnsaet::Fra_Unicode(kode);
         return cp865 ? Afkodet_Tast{Tegn_Tast(*cp865)} : Ukendt;  // the code page lacks it
     }

@@ -8,7 +8,8 @@
 // names. A sequence is always read to its final byte, so one that nobody
 // knows is one unknown key and never a stray ESC followed by digits; ESC
 // followed by another character within the escape delay (Alt + key) is one
-// unknown key too; only ESC alone is ESC.
+// unknown key too; only ESC alone is ESC. Ctrl-C and Ctrl-\, which the
+// terminal passes on as characters, are unknown keys as well.
 //
 // Nothing here touches the terminal: the bytes come in with the time they
 // arrived, so a test can feed sequences in pieces.

@@ -282,9 +282,9 @@ extern "C" void Ved_Stop(int)
     Meld('C');
 }
 
-// SIGTERM, SIGHUP, SIGINT, SIGQUIT: the terminal is put back with what
-// was made ready at start, then the signal ends the process as it would
-// have without us.
+// SIGTERM, SIGHUP, SIGINT, SIGQUIT (sent from outside; the keyboard sends
+// no SIGINT or SIGQUIT): the terminal is put back with what was made ready
+// at start, then the signal ends the process as it would have without us.
 extern "C" void Ved_Afslutning(int signal)
 {
     if (Aktiv) {
@@ -327,13 +327,18 @@ void Installer_Signaler()
     for (const int s : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) sigaction(s, &sa, nullptr);
 }
 
-// Keys one by one without echo; Ctrl-C still interrupts. A read returns at
-// once with what has come, so the wait for a key is the poll alone.
+// Keys one by one without echo. The interrupt and quit keys (Ctrl-C,
+// Ctrl-\) reach the program as keys instead of ending it, so one key never
+// throws typed work away; the stop key (Ctrl-Z) keeps its job control. A
+// read returns at once with what has come, so the wait for a key is the poll
+// alone.
 void Saet_Tastaturtilstand()
 {
     if (!Har_Skaltilstand) return;
     Programtilstand = Skaltilstand;
     Programtilstand.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    Programtilstand.c_cc[VINTR] = _POSIX_VDISABLE;
+    Programtilstand.c_cc[VQUIT] = _POSIX_VDISABLE;
     Programtilstand.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | ISTRIP);
     Programtilstand.c_cc[VMIN] = 0;
     Programtilstand.c_cc[VTIME] = 0;

@@ -22,6 +22,14 @@ std::string Med_To_Decimaler(int hundrededele)
     return std::to_string(hundrededele / 100) + "." + (decimaler.size() < 2 ? "0" : "") + decimaler;
 }
 
+// A rating the form refused and ESC left in its field was never completed:
+// it counts, and shows, as 0.
+template <typename Rating>
+void Glem_Afvist(Rating& rating)
+{
+    if (!Er_Gyldig_Rating(rating)) rating = 0;
+}
+
 }  // namespace
 
 void Vis_Forventet_Score()
@@ -34,10 +42,14 @@ void Vis_Forventet_Score()
     do {
         spiller1_rating = 0;
         Spiller2_Rating = 0;
+        // the scores of the last pair go with its ratings
         Skriv_Arbejdstekst(10, 9, std::string(12, ' '));
+        Skriv_Arbejdstekst(10, 10, std::string(11, ' '));
         Activate_Table(Tabel_To_Ratings);
         Vis_Felter();
         Koer_Formular(1);
+        Glem_Afvist(spiller1_rating);
+        Glem_Afvist(Spiller2_Rating);
         Skriv_Arbejdstekst(10, 9, Heltal_Tekst(spiller1_rating, 4));
         Skriv_Arbejdstekst(17, 9, Heltal_Tekst(Spiller2_Rating, 4));
         const int e = static_cast<int>(std::lround(Beregn_Forventet(spiller1_rating, Spiller2_Rating) * 100));

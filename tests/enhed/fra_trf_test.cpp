@@ -2,6 +2,7 @@
 // it warns of, with the exit status and the messages.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -155,8 +156,8 @@ TEST_F(Fra_Trf, AGroupFileOfThatNameInAnyLetterCaseIsKeptUnlessReplacingIsAsked)
     Skriv_Indhold("basis-1.tur", "the old group");
     Koersel k = Importer(Monrad());
     EXPECT_EQ(1, k.status);
-    EXPECT_EQ("ratingberegning: basis-1.tur: Findes i forvejen - tryk på en vilkårlig tast (--erstat erstatter den)",
-              k.Foerste_Fejllinje());
+    EXPECT_EQ("ratingberegning: basis-1.tur: Findes i forvejen (--erstat erstatter den)", k.Foerste_Fejllinje())
+        << "the command line waits for no key";
     EXPECT_EQ("the old group", Indhold("basis-1.tur"));
     EXPECT_FALSE(Filnavne().contains("BASIS-1.TUR"));
 
@@ -165,6 +166,22 @@ TEST_F(Fra_Trf, AGroupFileOfThatNameInAnyLetterCaseIsKeptUnlessReplacingIsAsked)
     EXPECT_EQ("basis-1.tur: 4 spillere, 2 runder\n", k.ud);
     EXPECT_EQ((std::set<std::string>{"basis-1.tur", "turnering.trf"}), Filnavne()) << "one group, not two";
     EXPECT_EQ(5 * Spillerstoerrelse, Indhold("basis-1.tur").size()) << "replaced under its own name";
+}
+
+// The screens take the type in either letter case; so does --type.
+TEST_F(Fra_Trf, TheTypeIsTakenInEitherLetterCase)
+{
+    for (const std::string_view type : {"a", "d", "m", "A", "D", "M"}) {
+        const Koersel k = Importer(Monrad(), {"--type", type, "--erstat"});
+        EXPECT_EQ(0, k.status) << type << ": " << k.fejl;
+        auto g = std::make_unique<Gruppe_Type>();
+        g->Filnavn = "BASIS-1.TUR";
+        ASSERT_EQ(Indlaesning::Indlaest, Indlaes_Gruppe(*g)) << type;
+        EXPECT_EQ(std::string(1, static_cast<char>(std::toupper(type[0]))), g->Turneringstype.tekst()) << type;
+    }
+    const Koersel e = Importer(Monrad(), {"--type", "e"});
+    EXPECT_EQ(2, e.status);
+    EXPECT_EQ("ratingberegning: --type kan kun være A, D eller M: e", e.Foerste_Fejllinje());
 }
 
 TEST_F(Fra_Trf, AGroupNameWithDanishLettersNamesItsFileInUtf8)

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "tui/tegnsaet.h"
 
@@ -37,6 +39,17 @@ TEST(Meddelelser, UnknownNumbersGiveTheFallbackWithTheNumber)
     EXPECT_EQ(Meddelelsestekst(0), "Manglende fejlkode for: 0");
     EXPECT_EQ(Meddelelsestekst(32), "Manglende fejlkode for: 32");
     EXPECT_EQ(Meddelelsestekst(255), "Manglende fejlkode for: 255");
+}
+
+// Where nobody waits for a key (the command line) the text ends before the
+// request to press one; a message without that request is as it is.
+TEST(Meddelelser, WithoutTheKeyTheRequestForOneIsLeftOff)
+{
+    const std::pair<std::uint8_t, std::string> tilfaelde[] = {
+        {1, "Afbrudt"}, {9, "Findes i forvejen"}, {27, std::string("For fortsættelse"_cp)},
+        {19, std::string("Rating skal være 1000 - 3000"_cp)}, {13, "Kun monradgrupper kan udskrives"},
+    };
+    for (const auto& [nummer, tekst] : tilfaelde) EXPECT_EQ(Meddelelsestekst_Uden_Tast(nummer), tekst) << int(nummer);
 }
 
 TEST(Meddelelser, EveryTextFitsTheMessageLine)

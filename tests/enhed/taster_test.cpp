@@ -107,6 +107,8 @@ TEST(Tastafkoder, CharactersAsTheirCodePageCodes)
         {"½", Som({Tegn_Tast(0xAB)})},
         {"\r", Som({Tast_Enter})}, {"\n", Som({Tast_Enter})}, {"\t", Som({Tast_Tab})},
         {"\x7f", Som({Tast_Backspace})}, {"\b", Som({Tast_Backspace})},
+        {"\x03" "a", {Ukendt, {Tegn_Tast('a')}}},  // Ctrl-C: no key of the program's, the beep
+        {"\x1c", {Ukendt}},                      // Ctrl-\ likewise
         {"€", {Ukendt}},                       // the code page lacks it: the beep
         {"語x", {Ukendt, {Tegn_Tast('x')}}},
         {"\xff" "a", {Ukendt, {Tegn_Tast('a')}}},   // not UTF-8

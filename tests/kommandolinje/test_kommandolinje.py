@@ -154,7 +154,10 @@ KOMMANDOLINJER = [
     (["--trf"], 2, "", "ratingberegning: --trf mangler et gruppefilnavn"),
     (["--trf", "--cp865", "HOLD1.TUR"], 2, "", "ratingberegning: --cp865 kan kun bruges med --udskriv"),
     (["--trf", "HOLD1.TUR", "--udskriv", "liste"], 2, "", "ratingberegning: --trf og --udskriv kan ikke bruges sammen"),
-    (["--cp865"], 2, "", "ratingberegning: intet tilvalg"),
+    # a flag without its action says which action it goes with
+    (["--cp865"], 2, "", "ratingberegning: --cp865 kan kun bruges med --udskriv"),
+    (["--cp865", "HOLD1.TUR"], 2, "", "ratingberegning: --cp865 kan kun bruges med --udskriv"),
+    (["--type", "A"], 2, "", "ratingberegning: --type kan kun bruges med --fra-trf"),
     (["--udskriv", "liste", "HOLD1.TUR"], 0, "Kvadratforbundet - Ratingberegning<dato>", ""),
     (["--udskriv", "liste", "ENKELT.TUR"], 0, "Kvadratforbundet - Ratingberegning<dato>", ""),
     (["--udskriv", "rundetabel", "HOLD1.TUR"], 0, "Kvadratforbundet - Ratingtabel<dato>", ""),
@@ -209,6 +212,13 @@ def test_hjaelpen_naevner_hvert_tilvalg(m):
     for tilvalg in ("-h, --help", "-V, --version", "--udskriv RAPPORT GRUPPE.TUR...", "--cp865", "--trf GRUPPE.TUR...",
                     "liste, rundetabel", "monradtabel eller rundekort"):
         assert tilvalg in tekst, tilvalg
+
+
+def test_hjaelpen_passer_i_80_kolonner(m):
+    # a line of 80 characters already wraps on many 80-column terminals
+    stdout, _, _ = m.koer("--help")
+    lange = [(nr, len(l), l) for nr, l in enumerate(stdout.decode("utf-8").split("\n"), 1) if len(l) > 79]
+    assert not lange, "lines longer than 79 characters: " + "; ".join(f"{nr} ({n}): {l!r}" for nr, n, l in lange)
 
 
 def rapport(m, *argumenter):
@@ -363,8 +373,9 @@ def main():
     m = Mappe(FILER)
     fejlede = 0
     try:
-        for test in (test_kommandolinjerne, test_hjaelpen_naevner_hvert_tilvalg, test_utf8_er_rapportfilen_omsat,
-                     test_flere_filer_med_sideskift_imellem, test_trf_mod_golden_og_kolonnerne):
+        for test in (test_kommandolinjerne, test_hjaelpen_naevner_hvert_tilvalg, test_hjaelpen_passer_i_80_kolonner,
+                     test_utf8_er_rapportfilen_omsat, test_flere_filer_med_sideskift_imellem,
+                     test_trf_mod_golden_og_kolonnerne):
             try:
                 test(m)
                 print(f"ok   {test.__name__}")

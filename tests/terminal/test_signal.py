@@ -1,6 +1,8 @@
-"""SIGTERM and SIGHUP end the program with the terminal restored; a key
-typed while the program waits is answered at once; after Ctrl-Z (SIGTSTP)
-and SIGCONT the program's screen is back as it was and the program goes on.
+"""SIGTERM, SIGHUP, SIGINT and SIGQUIT sent from outside end the program
+with the terminal restored (the keys Ctrl-C and Ctrl-\\ send no signal:
+test_ctrl_c.py); a key typed while the program waits is answered at once;
+after SIGTSTP (sent, or the key Ctrl-Z) and SIGCONT the program's screen is
+back as it was and the program goes on.
 (Under tmux's wrapper shell there is no job control, so the process is not
 actually stopped; the terminal is given back and taken again all the same.)"""
 
@@ -10,28 +12,36 @@ from harness import Scenarie, til_hovedmenu
 import skaermbillede as sb
 
 
-def test_sigterm(t):
+def ender_med_terminalen_gendannet(t, signalnummer):
     til_hovedmenu(t)
-    t.signal(signal.SIGTERM)
-    assert t.slutstatus() == 128 + signal.SIGTERM
+    t.signal(signalnummer)
+    assert t.slutstatus() == 128 + signalnummer
     assert t.terminal_gendannet(), t.stty_efter()
+
+
+def test_sigterm(t):
+    ender_med_terminalen_gendannet(t, signal.SIGTERM)
 
 
 def test_sighup(t):
-    til_hovedmenu(t)
-    t.signal(signal.SIGHUP)
-    assert t.slutstatus() == 128 + signal.SIGHUP
-    assert t.terminal_gendannet(), t.stty_efter()
+    ender_med_terminalen_gendannet(t, signal.SIGHUP)
 
 
-def test_stop_og_fortsaet(t):
+def test_sigint(t):
+    ender_med_terminalen_gendannet(t, signal.SIGINT)
+
+
+def test_sigquit(t):
+    ender_med_terminalen_gendannet(t, signal.SIGQUIT)
+
+
+def stop_og_fortsaet(t, stop):
     til_hovedmenu(t)
     t.tast("Down")
     t.vent_til(lambda s: sb.markeret_punkt(t) == 2, 2.0, "item 2 highlighted")
     foer = sb.uden_ur_celler(t.celler())
     skrevet = t.tael_udskrift()
-    t.signal(signal.SIGTSTP)
-    t.signal(signal.SIGCONT)
+    stop()
     t.vent_til(lambda s: skrevet() > 1000, 3.0, "the screen painted anew")
     t.rolig()
     assert skrevet() < 10000, f"{skrevet()} bytes: the screen is painted once, not over and over"
@@ -45,4 +55,16 @@ def test_stop_og_fortsaet(t):
     t.vent_til(lambda s: sb.markeret_punkt(t) == 3, 2.0, "the program goes on")
 
 
-Scenarie(test_sigterm, test_sighup, test_stop_og_fortsaet).koer()
+def test_stop_og_fortsaet(t):
+    def stop():
+        t.signal(signal.SIGTSTP)
+        t.signal(signal.SIGCONT)
+    stop_og_fortsaet(t, stop)
+
+
+def test_ctrl_z(t):
+    stop_og_fortsaet(t, lambda: t.send_bytes(b"\x1a"))
+
+
+Scenarie(test_sigterm, test_sighup, test_sigint, test_sigquit, test_stop_og_fortsaet,
+         test_ctrl_z).koer()

@@ -108,4 +108,54 @@ def test_esc_foer_nogen_rating(t):
     assert t.celle(10, 9).farver == sb.ARBEJDSFELT
 
 
-Scenarie(test_1500_og_1600, test_999_og_3001_holder_markoeren, test_esc_foer_nogen_rating).koer()
+def test_et_nyt_par_viser_ingen_gamle_tal(t):
+    """The expected scores stand only under the pair they belong to: the
+    next pair's empty fields, and a rating refused there, have none."""
+    til_skaermen(t)
+    t.skriv("1500")
+    t.tast("Enter")
+    vent_paa_markoer(t, 17, 9)
+    t.skriv("1600")
+    t.tast("Enter")
+    skaerm = t.vent_paa(FORTSAET, y=24)
+    assert skaerm[9][9:20] == "0.36   0.64"
+    t.tast("x")
+    t.vent_til(lambda s: s[8][9:20] == "····   ····", 2.0, "a new pair of empty fields")
+    vent_paa_markoer(t, 10, 9)
+    assert t.linje(10)[9:20].strip() == "", "no scores under the empty fields: " + t.linje(10)
+    t.skriv("999")
+    t.tast("Enter")
+    t.vent_paa(RATINGFEJL, y=24)
+    assert t.linje(10)[9:20].strip() == "", "no scores beside a refused rating: " + t.linje(10)
+
+
+# the ratings accepted first, the refused one, and the ratings and scores
+# shown after ESC
+AFVIST_OG_ESC = [
+    ((), "111", "   0      0", "0.50   0.50"),
+    (("1500",), "3001", "1500      0", "1.00   0.00"),
+]
+
+
+def test_esc_efter_en_afvist_rating(t):
+    """A refused rating is no rating: after ESC its place shows 0, as a
+    rating not completed, and the scores are those of the ratings shown."""
+    for accepterede, afvist, ratings, scores in AFVIST_OG_ESC:
+        til_skaermen(t)
+        for rating in accepterede:
+            t.skriv(rating)
+            t.tast("Enter")
+            vent_paa_markoer(t, 17, 9)
+        t.skriv(afvist)
+        t.tast("Enter")
+        t.vent_paa(RATINGFEJL, y=24)
+        t.tast("x")
+        t.vent_til(lambda s: RATINGFEJL not in s[23], 2.0, "the message to go")
+        t.tast("ESC")
+        skaerm = t.vent_paa(FORTSAET, y=24)
+        assert (skaerm[8][9:20], skaerm[9][9:20]) == (ratings, scores), (afvist, skaerm[8], skaerm[9])
+        t.tast("x")
+
+
+Scenarie(test_1500_og_1600, test_999_og_3001_holder_markoeren, test_esc_foer_nogen_rating,
+         test_et_nyt_par_viser_ingen_gamle_tal, test_esc_efter_en_afvist_rating).koer()
