@@ -17,6 +17,7 @@
 #include "group/gruppe.h"
 #include "group/gruppefil.h"
 #include "group/gruppetype.h"
+#include "group/navngivning.h"
 #include "group/tekst.h"
 #include "rating/beregn_alle.h"
 #include "reports/skaerm/rapporter.h"
@@ -107,7 +108,8 @@ void Gem_Og_Fortsaet()
     if (Gruppe.Filnavn.tom() && !Gruppe.Fil_Aaben) return Vis_Meddelelse(11);
     Gem_Gruppe();
     Gemt_Indhold = Indtastet_Indhold();
-    Vis_Oplysning("Gruppen er gemt som " + std::string(Gruppe.Filnavn.tekst()));
+    // the name of the file written, as the disk has it (lille.tur stays lille.tur)
+    Vis_Oplysning("Gruppen er gemt som " + tegnsaet::Filnavn_Fra_Disken(Gruppefilens_Navn()));
 }
 
 // The end menu; true when the group has ended.

@@ -7,6 +7,7 @@
 #include "app/ramme.h"
 #include "entry/formularer.h"
 #include "entry/formularhjaelp.h"
+#include "entry/gruppeoplysninger.h"
 #include "entry/spiller.h"
 #include "group/gruppe.h"
 #include "group/gruppeaendring.h"
@@ -59,6 +60,20 @@ void Gendan(const Indstillinger& i)
     Gruppe.Antal_Partier = i.Antal_Partier;
 }
 
+// The notice of what a change of settings took away: what changed, then
+// what went.
+std::string Ryddet_Tekst(bool spillere, bool resultattype, const Tilpasning& t)
+{
+    const std::string_view aarsag = spillere && resultattype ? "Indstillingerne er ændret - "_cp
+                                    : spillere               ? "Deltagerantallet er ændret - "_cp
+                                    : resultattype           ? "Resultattypen er ændret - "_cp
+                                                             : "Indstillingerne er ændret - "_cp;
+    const std::string_view hvad = t.point_ryddet && t.runder_ryddet ? "pointtal og resultater i runderne er slettet"
+                                  : t.point_ryddet                 ? "alle turneringsresultater er sat til 0"
+                                                                   : "resultater i runderne er slettet";
+    return std::string(aarsag) + std::string(hvad);
+}
+
 std::string Typetekst()
 {
     const Gruppetype* type = Gruppetype_Af(Gruppe);
@@ -101,6 +116,7 @@ void Ret_Oplysninger()
 {
     Skriv_Indstillingsskaerm(false);
     const Indstillinger foer = Nuvaerende_Indstillinger();
+    Begynd_Kontrol_Gruppe();
     const Afslutning udfald = Koer_Tabel(Tabel_Gruppe, Er_Enkeltspiller(Gruppe) ? 3 : 1);
     Ryd_Felter();
     if (udfald == Afslutning::Afbrudt) {
@@ -111,7 +127,10 @@ void Ret_Oplysninger()
     }
     const Tilpasning tilpasning =
         Tilpas_Spillertabel(foer.Antal_Spillere, foer.Antal_Partier, foer.Resultattype.tekst());
-    if (tilpasning.point_ryddet) Vis_Oplysning("Deltagerantallet er ændret - alle turneringsresultater er sat til 0"_cp);
+    const bool ryddet = tilpasning.point_ryddet || tilpasning.runder_ryddet;
+    if (ryddet)
+        Vis_Oplysning(Ryddet_Tekst(Gruppe.Antal_Spillere != foer.Antal_Spillere,
+                                   Gruppe.Resultattype != foer.Resultattype.tekst(), tilpasning));
     // ESC in an added player's form stops the entry, not the recalculation:
     // the schedule has already changed
     const Spillerinterval nye = tilpasning.nye_spillere;

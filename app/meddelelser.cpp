@@ -14,7 +14,7 @@ constexpr std::size_t Stoerste_Laengde = 74;
 bool Oplysning_Vises = false;
 
 // Message n is Meddelelser[n - 1].
-constexpr std::array<std::string_view, 30> Meddelelser{
+constexpr std::array<std::string_view, 31> Meddelelser{
     "Afbrudt - tryk på en vilkårlig tast"_cp,
     "Svar kan kun være J(a) eller N(ej)"_cp,
     "Kun værdierne A, M, E, og D kan anvendes"_cp,
@@ -45,6 +45,7 @@ constexpr std::array<std::string_view, 30> Meddelelser{
     "Kun monrad og alle mod alle - og samtidig enkeltresultater"_cp,
     "Gruppenavn kan kun have bogstaverne A-Z, Æ, Ø, Å, tallene 0-9, - og _"_cp,
     "Opnået points kan ikke være mindre end 0"_cp,
+    "Antal runder kan ikke være mindre end en spillers opnåede points"_cp,
 };
 
 }  // namespace

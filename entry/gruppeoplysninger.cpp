@@ -1,8 +1,8 @@
 #include "entry/gruppeoplysninger.h"
 
-#include "app/meddelelser.h"
 #include "entry/formularhjaelp.h"
 #include "group/gruppe.h"
+#include "group/gruppeaendring.h"
 #include "group/gruppetype.h"
 #include "group/navngivning.h"
 #include "group/spillernavn.h"
@@ -39,9 +39,21 @@ void Kontroller_Spillerantal(int& felt, int& visning)
         Afvis(type->Afvisning, felt, visning);
 }
 
-// `felt_for` maps a setting to its field number in the form being run.
+// The players and result type of the group in processing before its
+// settings form: the entered points that a cut in rounds must not leave
+// above the rounds are theirs.
+struct Foer_Aendring {
+    int spillere = 0;
+    Kort_Streng<1> resultattype;
+};
+Foer_Aendring Aendring;
+
+// `felt_for` maps a setting to its field number in the form being run;
+// `aendring` is the group before the form when the group is in processing,
+// none for a new group, whose records are not yet the group's.
 template <typename Feltnummer>
-void Kontroller(Indstilling indstilling, Feltnummer felt_for, int& felt, int& visning)
+void Kontroller(Indstilling indstilling, Feltnummer felt_for, const Foer_Aendring* aendring, int& felt,
+                int& visning)
 {
     visning = Visning_Felt;
     const bool monrad = Er_Monrad(Gruppe);
@@ -66,13 +78,17 @@ void Kontroller(Indstilling indstilling, Feltnummer felt_for, int& felt, int& vi
             visning = Visning_Afslut;
             return;
         }
-        Gruppe.Korrektion = "J";
+        // an answer the group holds already is the director's, from a loaded
+        // file or an earlier pass through the form
+        if (!Er_En_Af(Gruppe.Korrektion.tekst(), {"J", "N"})) Gruppe.Korrektion = "J";
         visning = Visning_Alle;
         if (!monrad) felt = felt_for(Indstilling::Korrektion);
         return;
     case Indstilling::Partier:
         if (Gruppe.Antal_Partier < Faerrest_Partier || Gruppe.Antal_Partier > Flest_Partier)
             return Afvis(Partiafvisning, felt, visning);
+        if (aendring && Point_Over_Rundeantal(aendring->spillere, aendring->resultattype.tekst()))
+            return Afvis(31, felt, visning);
         if (Er_Enkeltspiller(Gruppe)) visning = Visning_Afslut;
         else felt = felt_for(Indstilling::Korrektion);
         return;
@@ -88,13 +104,15 @@ void Kontroller(Indstilling indstilling, Feltnummer felt_for, int& felt, int& vi
 void Kontrol_Ny_Gruppe(int& felt, int& visning)
 {
     const auto felt_for = [](Indstilling i) { return static_cast<int>(i) + 1; };
-    Kontroller(static_cast<Indstilling>(felt - 1), felt_for, felt, visning);
+    Kontroller(static_cast<Indstilling>(felt - 1), felt_for, nullptr, felt, visning);
 }
+
+void Begynd_Kontrol_Gruppe() { Aendring = Foer_Aendring{Gruppe.Antal_Spillere, Gruppe.Resultattype}; }
 
 void Kontrol_Gruppe(int& felt, int& visning)
 {
     const auto felt_for = [](Indstilling i) { return static_cast<int>(i); };
-    Kontroller(static_cast<Indstilling>(felt), felt_for, felt, visning);
+    Kontroller(static_cast<Indstilling>(felt), felt_for, &Aendring, felt, visning);
 }
 
 void Kontrol_Navne(int& felt, int& visning)
@@ -106,13 +124,11 @@ void Kontrol_Navne(int& felt, int& visning)
             return;
         case Navneudfald::Ugyldigt_Navn:
             return Afvis(29, felt, visning);
+        case Navneudfald::Findes:
+            return Afvis(9, felt, visning);
         case Navneudfald::Nyt_Navn:
             felt = 2;
             visning = Visning_Felt;
-            return;
-        case Navneudfald::Findes:
-            Vis_Meddelelse(9);
-            visning = Visning_Afslut;
             return;
         }
     }

@@ -1,5 +1,7 @@
 #include "group/gruppeaendring.h"
 
+#include <algorithm>
+
 #include "group/gruppefil.h"
 #include "group/gruppetype.h"
 #include "group/rundetabel.h"
@@ -28,14 +30,37 @@ void Fjern_Parringer_Over(int n, Gruppe_Type& g)
             if (g.Spillertabel[i].Modstander[k] > n) Ryd_Runde(g.Spillertabel[i], k);
 }
 
-bool Har_Point(int n, const Gruppe_Type& g)
+// What the director entered for players 1..n in rounds 1..runder that a
+// change of settings can take away: tournament points and round results
+// (in a group with total points these are the unrated marks).
+struct Indtastet {
+    int point = 0;
+    int resultater = 0;
+};
+
+Indtastet Tael_Indtastet(int n, int runder, const Gruppe_Type& g)
 {
-    for (int i = 1; i <= n; ++i)
-        if (g.Spillertabel[i].Turn_Resultat.Vaerdi() != 0.0) return true;
-    return false;
+    Indtastet tal;
+    for (int i = 1; i <= n; ++i) {
+        const Spiller& s = g.Spillertabel[i];
+        if (s.Turn_Resultat.Vaerdi() != 0.0) ++tal.point;
+        for (int k = 1; k <= runder; ++k)
+            if (!s.Resultat[k].tom() && s.Resultat[k] != " ") ++tal.resultater;
+    }
+    return tal;
 }
 
 bool Er_Spiller(int nummer, const Gruppe_Type& g) { return nummer >= 1 && nummer <= g.Antal_Spillere; }
+
+// A round's "+" or "-" marks a game without play against the opponent the
+// round names; another opponent has no such game, so the mark goes with the
+// number.
+void Saet_Modstander(Spiller& s, int k, int modstander)
+{
+    if (s.Modstander[k] == modstander) return;
+    s.Modstander[k] = static_cast<std::int16_t>(modstander);
+    s.Resultat[k] = " ";
+}
 
 void Nulstil_Resultater(int n, bool ogsaa_runder, Gruppe_Type& g)
 {
@@ -72,7 +97,11 @@ Tilpasning Tilpas_Spillertabel(int m, int q, std::string_view t, Gruppe_Type& g)
 {
     const int n = g.Antal_Spillere;
     const bool ny_resultattype = g.Resultattype.tekst() != t;
-    Tilpasning tilpasning{{m + 1, n}, false};
+    // the players who stay, in the rounds the group had
+    const int blivende = std::min(m, n);
+    const int runder = Runder_I_Brug(g);
+    const Indtastet foer = Tael_Indtastet(blivende, runder, g);
+    Tilpasning tilpasning{{m + 1, n}};
     if (Er_Enkeltspiller(g)) {
         Saet_Enkeltspillers_Modstandere(g);
         tilpasning.nye_spillere = g.Antal_Partier > q ? Spillerinterval{1, 1} : Spillerinterval{};
@@ -80,10 +109,7 @@ Tilpasning Tilpas_Spillertabel(int m, int q, std::string_view t, Gruppe_Type& g)
         if (n != m) {
             if (n > m) Ryd_Spillere(m + 1, n, g);
             Byg_Rundetabel(g);
-            if (g.Resultattype == "T" && !ny_resultattype && Har_Point(n, g)) {
-                Nulstil_Resultater(n, false, g);
-                tilpasning.point_ryddet = true;
-            }
+            if (g.Resultattype == "T" && !ny_resultattype) Nulstil_Resultater(n, false, g);
         }
         if (ny_resultattype) {
             Nulstil_Resultater(n, false, g);
@@ -96,16 +122,29 @@ Tilpasning Tilpas_Spillertabel(int m, int q, std::string_view t, Gruppe_Type& g)
         if (ny_resultattype) Nulstil_Resultater(n, true, g);
     }
     Opdater_Partiantal_I_Posterne(g);
+    const Indtastet efter = Tael_Indtastet(blivende, runder, g);
+    // points are entered only with total points; otherwise they are counted
+    tilpasning.point_ryddet = t == "T" && efter.point < foer.point;
+    tilpasning.runder_ryddet = efter.resultater < foer.resultater;
     return tilpasning;
+}
+
+bool Point_Over_Rundeantal(int m, std::string_view t, const Gruppe_Type& g)
+{
+    const int n = g.Antal_Spillere;
+    const bool point_bevares = g.Resultattype == "T" && g.Resultattype.tekst() == t && !(Er_Alle_Mod_Alle(g) && n != m);
+    if (!point_bevares) return false;
+    for (int i = 1; i <= std::min(m, n); ++i)
+        if (g.Spillertabel[i].Turn_Resultat.Vaerdi() > g.Antal_Partier) return true;
+    return false;
 }
 
 void Ret_Modstander(Spiller& s, int nummer, int k, int gammel, int ny, Gruppe_Type& g)
 {
-    if (ny == 0) s.Resultat[k] = " ";
-    else if (ny == Udgaar) s.Resultat[k] = "-";
+    if (ny == Udgaar) s.Resultat[k] = "-";
     else if (ny == Oversidder) s.Resultat[k] = "+";
-    else if (gammel == Udgaar || gammel == Oversidder) s.Resultat[k] = " ";
+    else if (ny == 0 || ny != gammel) s.Resultat[k] = " ";
     if (gammel != ny && Er_Spiller(gammel, g) && g.Spillertabel[gammel].Modstander[k] == nummer)
         Ryd_Runde(g.Spillertabel[gammel], k);
-    if (Er_Spiller(ny, g)) g.Spillertabel[ny].Modstander[k] = static_cast<std::int16_t>(nummer);
+    if (Er_Spiller(ny, g)) Saet_Modstander(g.Spillertabel[ny], k, nummer);
 }

@@ -18,11 +18,12 @@ struct Spillerinterval {
     bool tomt() const { return fra > til; }
 };
 
-// What a change of settings did: the players to enter, and whether the
-// tournament points entered were cleared because the players changed.
+// What a change of settings did: the players to enter, and what it took
+// away of what the director had entered for the players who stay.
 struct Tilpasning {
     Spillerinterval nye_spillere;
-    bool point_ryddet = false;
+    bool point_ryddet = false;   // entered tournament points set to 0
+    bool runder_ryddet = false;  // round results or unrated marks cleared
 };
 
 // Adjusts the player table after the settings changed from m players, q
@@ -31,10 +32,17 @@ struct Tilpasning {
 // players changes: they were counted against the old opponents.
 Tilpasning Tilpas_Spillertabel(int m, int q, std::string_view t, Gruppe_Type& g = Gruppe);
 
+// Whether the number of rounds the group now holds is below the entered
+// tournament points of a player that a change from m players and result
+// type t keeps (those of players 1..m still in the group, while the result
+// type stays "T" and an all-vs-all group keeps its players).
+bool Point_Over_Rundeantal(int m, std::string_view t, const Gruppe_Type& g = Gruppe);
+
 // Stores opponent number `ny` in round k of player `nummer` (the record s,
 // edited apart from the table), where `gammel` was stored before: the
-// special numbers set their result (" " for 0, "-" for 98, "+" for 99); a
-// player number after 98 or 99 takes the "-" or "+" away again, as the game
-// is then played; the old opponent's reverse entry that names this player
-// is cleared and the new opponent's names him.
+// special numbers set their result (" " for 0, "-" for 98, "+" for 99), and
+// any other changed number blanks it, as a "+" or "-" marked against the
+// old opponent does not hold against the new one; the old opponent's
+// reverse entry that names this player is cleared and the new opponent's
+// names him, blanked in the same way when it named somebody else.
 void Ret_Modstander(Spiller& s, int nummer, int k, int gammel, int ny, Gruppe_Type& g = Gruppe);

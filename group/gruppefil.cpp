@@ -166,7 +166,8 @@ Indlaesning Indlaes_Gruppe_Fra_Bytes(std::span<const std::uint8_t> indhold, Grup
 
 void Slet_Gruppe(Gruppe_Type& g)
 {
-    Slet_Fil(Gruppefilens_Navn(g));
+    // a file gone meanwhile is as deleted as the director wants it
+    Slet_Fil_Hvis_Den_Findes(Gruppefilens_Navn(g));
     for (const char* endelse : Rapportendelser)
         Slet_Fil_Hvis_Den_Findes(tegnsaet::Filnavn_Paa_Disken(std::string(g.Gruppenavn.tekst()) + endelse));
 }

@@ -62,6 +62,7 @@ Indlaesning Indlaes_Gruppe(Gruppe_Type& g = Gruppe);
 Indlaesning Indlaes_Gruppe_Fra_Bytes(std::span<const std::uint8_t> indhold, Gruppe_Type& g = Gruppe);
 
 // Erases the group file and, of the report files `Gruppenavn` + ".RAT",
-// ".TAB" and ".RND", those that exist. Only a group loaded from its file
-// with a file (Har_Gruppefil) has files to erase; the end menu asks that first.
+// ".TAB" and ".RND", those that exist; a file already gone counts as erased,
+// any other failure is the run-time error. Only a group with a file
+// (Har_Gruppefil) has files to erase; the end menu asks that first.
 void Slet_Gruppe(Gruppe_Type& g = Gruppe);

@@ -46,7 +46,7 @@ Navneudfald Navngiv_Gruppenavn(Gruppe_Type& g)
     // a name typed again after a free one must not keep that file name
     g.Filnavn.toem();
     g.Gruppefil.clear();
-    const std::string_view typet = g.Gruppenavn.tekst();
+    const std::string typet(g.Gruppenavn.tekst());
     if (typet.empty() || typet.front() == ' ') return Navneudfald::Uden_Filnavn;
     if (!Sikkert_Gruppenavn(typet)) return Navneudfald::Ugyldigt_Navn;
     const std::string navn = Store_Bogstaver(typet);
@@ -57,7 +57,8 @@ Navneudfald Navngiv_Gruppenavn(Gruppe_Type& g)
         g.Gruppefil = tegnsaet::Filnavn_Paa_Disken(g.Filnavn.tekst());
         return Navneudfald::Nyt_Navn;
     }
-    g.Gruppenavn.toem();
+    // the director corrects the name where he typed it
+    g.Gruppenavn = typet;
     g.Filnavn.toem();
     return Navneudfald::Findes;
 }

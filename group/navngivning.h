@@ -22,7 +22,7 @@ enum class Navneudfald {
     Uden_Filnavn,   // empty or begins with a blank: kept as typed, never saved
     Ugyldigt_Navn,  // holds a character no file name may hold: refused, kept as typed
     Nyt_Navn,       // upper-cased, Filnavn formed, no group file of that name
-    Findes,         // a group file of that name exists: both names emptied
+    Findes,         // a group file of that name exists: refused, kept as typed, no Filnavn
 };
 
 // The check of a typed group name.

@@ -138,7 +138,7 @@ Omsaetning Reel_Fra_Celler(std::string_view celler, const Billede& billede, Tali
 
 Billede Laes_Billede(std::string_view billede, Feltart art)
 {
-    Billede b{std::string(billede), {}, -1};
+    Billede b{std::string(billede), {}, -1, art == Feltart::Reeltal};
     for (std::size_t i = 0; i < billede.size(); ++i) {
         if (Er_Inputtegn(billede[i]))
             b.input.push_back(static_cast<int>(i));
@@ -168,6 +168,8 @@ bool Billedtegn_Tager(char billedtegn, char& tegn)
 
 bool Indtast_Tegn(Feltindhold& felt, const Billede& billede, const Feltregler& regler, char tegn, bool indsaet)
 {
+    // a Danish director writes the decimal point as a comma
+    if (billede.decimaltal && tegn == ',') tegn = '.';
     const bool decimalpunkt = billede.heltalsceller >= 0 && tegn == '.' && felt.markoer <= billede.heltalsceller;
     if (!decimalpunkt) {
         if (felt.markoer >= Antal(felt) || tegn == Tom_Celle) return false;

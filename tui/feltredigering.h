@@ -30,6 +30,7 @@ struct Billede {
     std::string tegn;
     std::vector<int> input;  // screen offset of each input position
     int heltalsceller = -1;  // input positions before the decimal point; -1 without one
+    bool decimaltal = false;  // the picture of a Real48: a typed comma is its decimal point
 
     int antal() const { return static_cast<int>(input.size()); }
     char billedtegn(int celle) const { return tegn[static_cast<std::size_t>(input[static_cast<std::size_t>(celle)])]; }
@@ -64,9 +65,10 @@ bool Billedtegn_Tager(char billedtegn, char& tegn);
 
 // A typed character at the cursor. In insert mode the characters from the
 // cursor up to the next empty cell move one to the right; a full field takes
-// nothing. A full stop typed before the decimal point of a Real48 picture
-// moves the whole part to the right of its cells and the cursor behind the
-// decimal point. Returns false when the character is refused.
+// nothing. In a Real48 picture a comma is taken as a full stop, and a full
+// stop typed before the decimal point moves the whole part to the right of
+// its cells and the cursor behind the decimal point. Returns false when the
+// character is refused.
 bool Indtast_Tegn(Feltindhold& felt, const Billede& billede, const Feltregler& regler, char tegn,
                   bool indsaet);
 

@@ -57,6 +57,15 @@ const Indtastning Indtastninger[] = {
     {"##.#", Feltart::Reeltal, 6, "", "12.5", "12.5", 0},
     {"##.#", Feltart::Reeltal, 6, "", "45", "45.·", 0},
     {"##.#", Feltart::Reeltal, 6, "", ".5", "··.5", 0},
+    // the decimal comma of a Danish keyboard is the decimal point of a real
+    // number, and nothing in a whole number
+    {"##.#", Feltart::Reeltal, 6, "", "1,5", "·1.5", 0},
+    {"##.#", Feltart::Reeltal, 6, "", ",5", "··.5", 0},
+    {"##.#", Feltart::Reeltal, 6, "", "12,5", "12.5", 0},
+    {"####", Feltart::Reeltal, 6, "", "1,5", "1.5·", 0},
+    {"####", Feltart::Heltal, 6, "", "1,5", "15··", 1},
+    {"###", Feltart::Byte, 6, "", "1,5", "15·", 1},
+    {"##.##.##", Feltart::Langtal, 7, "", "05,03", "05.03.··", 1},
 };
 
 TEST(Feltredigering, TypingFollowsThePictureAndTheSets)
@@ -167,6 +176,8 @@ const Omsaetningstilfaelde Omsaetninger[] = {
     {"##.#", Feltart::Reeltal, 6, "-.5", Udfald::Gemmes, -0.5},
     {"##.#", Feltart::Reeltal, 6, "4.-", Udfald::Ikke_Et_Tal, {}},
     {"####", Feltart::Reeltal, 6, "1e3", Udfald::Gemmes, 1000.0},
+    {"##.#", Feltart::Reeltal, 6, "1,5", Udfald::Gemmes, 1.5},
+    {"####", Feltart::Reeltal, 6, "2,5", Udfald::Gemmes, 2.5},
     {"##.#", Feltart::Reeltal, 6, "", Udfald::Gemmes, 0.0},
 };
 

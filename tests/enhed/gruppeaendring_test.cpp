@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include "group/rundetabel.h"
@@ -141,6 +143,113 @@ TEST(Tilpas_Spillertabel, TotalsThatAreAllZeroAreNotReportedAsCleared)
     EXPECT_FALSE(Tilpas_Spillertabel(6, 0, "T", g).point_ryddet);
 }
 
+// A change of a group's players and result type, as a row of a table gives it.
+struct Aendring {
+    const char* type;
+    int foer, efter;
+    const char* resultattype_foer;
+    const char* resultattype_efter;
+
+    // the settings form's answers
+    void Udfoer(Gruppe_Type& g) const
+    {
+        g.Antal_Spillere = static_cast<std::int16_t>(efter);
+        g.Resultattype = resultattype_efter;
+    }
+};
+
+// What a change took away of the entered data, for the notice that says so:
+// each row a group as entered, the change, and what went.
+TEST(Tilpas_Spillertabel, TellsWhetherEnteredPointsOrRoundResultsWent)
+{
+    struct Tilfaelde {
+        const char* hvad;
+        Aendring aendring;
+        int partier_foer, partier_efter;
+        std::function<void(Gruppe_Type&)> indtast;
+        bool point_ryddet, runder_ryddet;
+    };
+    const auto resultat = [](Gruppe_Type& g) {
+        const int o = g.Spillertabel[1].Modstander[1];
+        g.Spillertabel[1].Resultat[1] = "1";
+        g.Spillertabel[o].Resultat[1] = "0";
+    };
+    const auto ikke_ratet = [](Gruppe_Type& g) {
+        const int o = g.Spillertabel[1].Modstander[1];
+        g.Spillertabel[1].Resultat[1] = "+";
+        g.Spillertabel[o].Resultat[1] = "-";
+    };
+    const auto point = [](Gruppe_Type& g) { g.Spillertabel[2].Turn_Resultat = 1.5; };
+    const auto oversidder = [](Gruppe_Type& g) {
+        g.Spillertabel[3].Modstander[2] = 99;
+        g.Spillertabel[3].Resultat[2] = "+";
+    };
+    const auto parret_med_6 = [](Gruppe_Type& g) {
+        g.Spillertabel[2].Modstander[1] = 6;
+        g.Spillertabel[2].Resultat[1] = " ";
+    };
+    const auto intet = [](Gruppe_Type&) {};
+    const Tilfaelde tilfaelde[] = {
+        {"all-vs-all results, more players", {"A", 4, 6, "E", "E"}, 0, 0, resultat, false, true},
+        {"all-vs-all results, new result type", {"D", 4, 4, "E", "T"}, 0, 0, resultat, false, true},
+        {"all-vs-all nothing entered, more players", {"A", 4, 6, "E", "E"}, 0, 0, intet, false, false},
+        {"all-vs-all totals and a mark, fewer players", {"A", 4, 3, "T", "T"}, 0, 0,
+         [&](Gruppe_Type& g) { point(g), ikke_ratet(g); }, true, true},
+        {"all-vs-all totals, new result type", {"A", 4, 4, "T", "E"}, 0, 0, point, true, false},
+        {"all-vs-all totals, nothing changed", {"A", 4, 4, "T", "T"}, 0, 0, point, false, false},
+        {"Monrad bye of a player who stays, fewer players", {"M", 6, 5, "T", "T"}, 3, 3, oversidder, false, true},
+        {"Monrad blank pairing with the player who left", {"M", 6, 5, "T", "T"}, 3, 3, parret_med_6, false, false},
+        {"Monrad totals, fewer rounds", {"M", 6, 6, "T", "T"}, 3, 2, point, false, false},
+        {"Monrad results, new result type", {"M", 6, 6, "E", "T"}, 3, 3, oversidder, false, true},
+        {"single player, fewer rounds", {"E", 1, 1, "T", "T"}, 5, 3,
+         [](Gruppe_Type& g) { g.Spillertabel[1].Turn_Resultat = 2.0; }, false, false},
+    };
+    for (const auto& t : tilfaelde) {
+        const Aendring& a = t.aendring;
+        Gruppe_Type g = Ny_Gruppe(a.type, a.foer, a.resultattype_foer, t.partier_foer);
+        t.indtast(g);
+        a.Udfoer(g);
+        g.Antal_Partier = static_cast<std::uint8_t>(t.partier_efter ? t.partier_efter : g.Antal_Partier);
+        const Tilpasning tilpasning = Tilpas_Spillertabel(a.foer, t.partier_foer, a.resultattype_foer, g);
+        EXPECT_EQ(t.point_ryddet, tilpasning.point_ryddet) << t.hvad;
+        EXPECT_EQ(t.runder_ryddet, tilpasning.runder_ryddet) << t.hvad;
+    }
+}
+
+// A cut in rounds is refused while a player keeps more entered points.
+TEST(Point_Over_Rundeantal, ComparesThePointsTheChangeKeepsWithTheRounds)
+{
+    struct Tilfaelde {
+        const char* hvad;
+        Aendring aendring;
+        int spiller;
+        double point;
+        int partier;
+        bool over;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {"single player 3.5 points, 3 rounds", {"E", 1, 1, "T", "T"}, 1, 3.5, 3, true},
+        {"single player 3.5 points, 4 rounds", {"E", 1, 1, "T", "T"}, 1, 3.5, 4, false},
+        {"Monrad 2.5 points, 2 rounds", {"M", 6, 6, "T", "T"}, 2, 2.5, 2, true},
+        {"Monrad 2.5 points, 3 rounds", {"M", 6, 6, "T", "T"}, 2, 2.5, 3, false},
+        {"Monrad 2 points, 2 rounds", {"M", 6, 6, "T", "T"}, 6, 2.0, 2, false},
+        {"Monrad points of a player who leaves", {"M", 6, 5, "T", "T"}, 6, 3.0, 2, false},
+        {"Monrad record of a player still to come", {"M", 4, 6, "T", "T"}, 5, 9.0, 2, false},
+        {"Monrad to individual results: the totals go", {"M", 6, 6, "T", "E"}, 2, 3.0, 2, false},
+        {"Monrad from individual results: nothing was entered", {"M", 6, 6, "E", "T"}, 2, 3.0, 2, false},
+        {"all-vs-all with other players: the totals go", {"A", 4, 5, "T", "T"}, 1, 3.0, 2, false},
+    };
+    for (const auto& t : tilfaelde) {
+        const Aendring& a = t.aendring;
+        // records of players still to come may hold anything
+        Gruppe_Type g = Ny_Gruppe(a.type, std::max(a.foer, a.efter), a.resultattype_foer, 5);
+        g.Spillertabel[t.spiller].Turn_Resultat = t.point;
+        a.Udfoer(g);
+        g.Antal_Partier = static_cast<std::uint8_t>(t.partier);
+        EXPECT_EQ(t.over, Point_Over_Rundeantal(a.foer, a.resultattype_foer, g)) << t.hvad;
+    }
+}
+
 // The lists print each record's copy of the games after the points.
 TEST(Tilpas_Spillertabel, EveryRecordOfTheGroupCarriesTheNumberOfGamesAtOnce)
 {
@@ -177,6 +286,11 @@ TEST(Ret_Modstander, ACorrectedNumberTakesBackTheOldReverseEntryAndTheForfeitMar
         {"a withdrawal becomes a game", 98, 3, "-", " ", 0, 1},
         {"a game becomes a bye", 4, 99, " ", "+", 0, 0},
         {"a game becomes no game", 4, 0, "1", " ", 0, 0},
+        // a game marked unrated against 4 is no such game against 2
+        {"4 marked won without play, corrected to 2", 4, 2, "+", " ", 0, 1},
+        {"4 marked lost without play, corrected to 2", 4, 2, "-", " ", 0, 1},
+        {"the same number keeps its mark", 4, 4, "+", "+", 1, 1},
+        {"a bye becomes a withdrawal", 99, 98, "+", "-", 0, 0},
     };
     for (const auto& t : tilfaelde) {
         Gruppe_Type g = Ny_Gruppe("M", 6, "T", 3);
@@ -202,6 +316,32 @@ TEST(Ret_Modstander, ACorrectedNumberTakesBackTheOldReverseEntryAndTheForfeitMar
             EXPECT_EQ(t.modstander_hos_ny, g.Spillertabel[t.ny].Modstander[1]) << t.hvad;
         }
         EXPECT_EQ(6, g.Spillertabel[5].Modstander[1]) << t.hvad;
+    }
+}
+
+// The new opponent's round now names this player: a mark he held against
+// the opponent he had goes; one against this player stays.
+TEST(Ret_Modstander, TheNewOpponentKeepsOnlyAMarkAgainstThisPlayer)
+{
+    struct Tilfaelde {
+        const char* hvad;
+        int modstander_foer;  // round 1 of player 2 before
+        const char* resultat_efter;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {"2 had met 3", 3, " "},
+        {"2 had withdrawn", 98, " "},
+        {"2 already named player 1", 1, "-"},
+    };
+    for (const auto& t : tilfaelde) {
+        Gruppe_Type g = Ny_Gruppe("M", 6, "T", 3);
+        g.Spillertabel[2].Modstander[1] = static_cast<std::int16_t>(t.modstander_foer);
+        g.Spillertabel[2].Resultat[1] = "-";
+        Spiller s = g.Spillertabel[1];
+        s.Modstander[1] = 2;
+        Ret_Modstander(s, 1, 1, 0, 2, g);
+        EXPECT_EQ(1, g.Spillertabel[2].Modstander[1]) << t.hvad;
+        EXPECT_EQ(t.resultat_efter, g.Spillertabel[2].Resultat[1].tekst()) << t.hvad;
     }
 }
 

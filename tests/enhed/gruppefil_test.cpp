@@ -366,7 +366,13 @@ TEST_F(Gruppefil_Test, DeletingErasesTheGroupFileAndTheReportFilesThatExist)
         Slet_Gruppe(*g);
         EXPECT_EQ((std::set<std::string>{"ANDEN.RAT", "TEST.TXT", "TEST1.TUR"}), Filnavne());
     }
-    EXPECT_EXIT(Slet_Gruppe(*g), ::testing::ExitedWithCode(2), "Runtime error 2");
+    // the group file gone meanwhile: the reports still go, and nothing stops
+    Skriv_Indhold("TEST.RAT", "rapport");
+    Slet_Gruppe(*g);
+    EXPECT_EQ((std::set<std::string>{"ANDEN.RAT", "TEST.TXT", "TEST1.TUR"}), Filnavne());
+    // a file that cannot be erased is the run-time error as ever
+    fs::create_directory("TEST.TUR");
+    EXPECT_EXIT(Slet_Gruppe(*g), ::testing::ExitedWithCode(5), "Runtime error 5");
 }
 
 // HØST-A in memory is HØST-A.TUR on the disk, its reports HØST-A.RAT and so on.

@@ -25,17 +25,19 @@ TEST(Meddelelser, MessageTwentyThreeHasTheHalfTwice)
     EXPECT_EQ(tekst, "Resultat skal være 1, ½, 0, + - eller blank. ½ kan dog indtastes som 5"_cp);
 }
 
-// The refusals added after the table of 28: a group name and negative points.
+// The refusals added after the table of 28: a group name, negative points
+// and rounds cut below a player's points.
 TEST(Meddelelser, TheNewRefusalsFollowTheTable)
 {
     EXPECT_EQ(Meddelelsestekst(29), "Gruppenavn kan kun have bogstaverne A-Z, Æ, Ø, Å, tallene 0-9, - og _"_cp);
     EXPECT_EQ(Meddelelsestekst(30), "Opnået points kan ikke være mindre end 0"_cp);
+    EXPECT_EQ(Meddelelsestekst(31), "Antal runder kan ikke være mindre end en spillers opnåede points"_cp);
 }
 
 TEST(Meddelelser, UnknownNumbersGiveTheFallbackWithTheNumber)
 {
     EXPECT_EQ(Meddelelsestekst(0), "Manglende fejlkode for: 0");
-    EXPECT_EQ(Meddelelsestekst(31), "Manglende fejlkode for: 31");
+    EXPECT_EQ(Meddelelsestekst(32), "Manglende fejlkode for: 32");
     EXPECT_EQ(Meddelelsestekst(255), "Manglende fejlkode for: 255");
 }
 

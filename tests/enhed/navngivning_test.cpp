@@ -82,11 +82,12 @@ const Navnetilfaelde Navne[] = {
     {"a/b", Navneudfald::Ugyldigt_Navn, "a/b", "", ""},
     {"X.Y", Navneudfald::Ugyldigt_Navn, "X.Y", "", ""},
     {"A\x01", Navneudfald::Ugyldigt_Navn, "A\x01", "", ""},
-    // a file of the name in any letter case, also under an old code page 865 name
-    {"FINDES", Navneudfald::Findes, "", "", ""},
-    {"lille", Navneudfald::Findes, "", "", ""},
-    {"Gammel\x9B", Navneudfald::Findes, "", "", ""},
-    {"k\x86l", Navneudfald::Findes, "", "", ""},
+    // a file of the name in any letter case, also under an old code page 865
+    // name: refused as typed, the name kept for the director to edit
+    {"FINDES", Navneudfald::Findes, "FINDES", "", ""},
+    {"lille", Navneudfald::Findes, "lille", "", ""},
+    {"Gammel\x9B", Navneudfald::Findes, "Gammel\x9B", "", ""},
+    {"k\x86l", Navneudfald::Findes, "k\x86l", "", ""},
 };
 
 class Navngivning : public Midlertidig_Mappe {};

@@ -44,11 +44,15 @@ MEDDELELSER = {
     28: "Kun monrad og alle mod alle - og samtidig enkeltresultater",
     29: "Gruppenavn kan kun have bogstaverne A-Z, Æ, Ø, Å, tallene 0-9, - og _",
     30: "Opnået points kan ikke være mindre end 0",
+    31: "Antal runder kan ikke være mindre end en spillers opnåede points",
 }
 
 # the notices of the message line that wait for no key
 GEMT_SOM = "Gruppen er gemt som "
 POINT_RYDDET = "Deltagerantallet er ændret - alle turneringsresultater er sat til 0"
+RUNDER_RYDDET_AF_ANTAL = "Deltagerantallet er ændret - resultater i runderne er slettet"
+RUNDER_RYDDET_AF_RESULTATTYPE = "Resultattypen er ændret - resultater i runderne er slettet"
+ALT_RYDDET_AF_ANTAL = "Deltagerantallet er ændret - pointtal og resultater i runderne er slettet"
 
 STARTMENU = "V æ l g  -  Startbehandling af gruppe"
 GRUPPEMENU = "V æ l g  -  Behandling af gruppe"
@@ -282,7 +286,7 @@ def udskriftsmenu_igen(t):
 
 def navngiv(t, gruppenavn, turneringsnavn=None):
     """Start menu "Opret ny gruppe" and the naming form; the tournament name
-    is typed when given (a name whose file exists ends the form at once)."""
+    is typed when given."""
     til_startmenu(t)
     t.tast("1")
     vent_paa(t, NAVNESKAERM)

@@ -14,7 +14,6 @@ ESC = ("ESC",)  # a step: ESC and message 1
 # a step: ESC in the group menu; the new group is not saved, so the end menu
 # follows, and its "Afbrud gruppe uden opdateringer" leads to the main menu
 GRUPPE_ESC = ("gruppe_esc",)
-FORMULAREN_SLUTTER = {9}  # messages after which the form has ended
 
 
 def unavngivet(t):
@@ -62,7 +61,8 @@ AFVISNINGER = {
     "names, and settings of an all-vs-all group": (navneformular, [
         # refused where it was typed; a typed name overwrites the one refused
         ("gruppenavn", "A/B", 29), ("gruppenavn", "X.Y", 29), ("gruppenavn", "a\\b", 29), ("gruppenavn", "ä", 29),
-        ("gruppenavn", "findes", 9),
+        ("gruppenavn", "findes", 9), ("gruppenavn", "FINDES", 9), ("tast", "Down", 9), ("gruppenavn", "ny", OK),
+        ("turneringsnavn", "", OK),
         ("type", "", 3), ("type", "X", 3), ("type", "a", OK),
         ("antal", "2", 4), ("antal", "21", 4), ("tast", "Down", 4), ("tast", "Shift-Tab", 4), ("antal", "20", OK),
         ("resultattype", "X", 7), ("resultattype", "e", OK),
@@ -159,9 +159,6 @@ def gennemgaa(t, trin):
             felt, vaerdi, nr = skridt
             if nr is OK:
                 gv.udfyld(t, felt, vaerdi)
-            elif nr in FORMULAREN_SLUTTER:
-                gv.udfyld(t, felt, vaerdi)
-                gv.kvitter(t, nr)
             else:
                 gv.afvist(t, felt, vaerdi, nr)
 

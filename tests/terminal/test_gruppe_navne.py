@@ -1,5 +1,5 @@
-"""Group names: a name whose file exists in any letter case (message 9, the
-file untouched, the group goes on unnamed and cannot be saved), names that
+"""Group names: a name whose file exists in any letter case (message 9 where
+it was typed, the name kept to be edited, the file untouched), names that
 must not become paths (refused at the form with message 29) or that begin
 with a blank (shown, never saved, no file anywhere), Danish names saved
 under their UTF-8 file names, files named in lower case or by an old disk in
@@ -14,29 +14,33 @@ FINDES = bytes(range(238))  # any bytes: the name check only looks for the file
 
 
 def test_navnet_findes(t):
+    """A name whose file exists is refused where it was typed: the name
+    stays for the director to edit, and a free name then goes on as usual;
+    the existing file is not touched."""
     sti = os.path.join(t.mappe, "BASIS-1.TUR")
     with open(sti, "wb") as f:
         f.write(FINDES)
     os.utime(sti, (1_000_000_000, 1_000_000_000))
 
     gv.navngiv(t, "basis-1")
-    gv.kvitter(t, 9)
-    gv.vent_paa(t, gv.INDSTILLINGSSKAERM)
-    gv.vent_hoved(t, "")  # the name is dropped
+    skaerm = gv.kvitter(t, 9)
+    assert skaerm[6][29:36] == "basis-1", "the name stays as typed"
+    gv.vent_prompt(t, "gruppenavn")  # the cursor is still on the name
+    assert gv.INDSTILLINGSSKAERM not in "".join(t.skaerm())
+    gv.udfyld(t, "gruppenavn", "basis-2")
+    gv.udfyld(t, "turneringsnavn", "")
     gv.indstillinger(t, "A", 3, "T")
     gv.spillere(t, gv.LILLE_GRUPPE)
     gv.status(t)
+    gv.vent_hoved(t, "BASIS-2")
 
     gv.gruppepunkt(t, 8)
-    gv.kvitter(t, 11)
-    assert gv.markeret_gruppepunkt(t) == 8, "the group menu comes back on the same item"
-    gv.slutmenu(t, 1)
-    gv.kvitter(t, 11)
-    gv.slutmenu(t, 2)
-    gv.hovedmenu(t)
+    gv.oplysning(t, gv.GEMT_SOM + "BASIS-2.TUR")
+    gv.gem_og_slut(t)
     assert gv.laes(t, "BASIS-1.TUR") == FINDES
     assert os.stat(sti).st_mtime == 1_000_000_000
-    assert gv.filer(t) == ["BASIS-1.TUR"]
+    assert gv.filer(t) == ["BASIS-1.TUR", "BASIS-2.TUR"]
+    assert len(gv.poster(gv.laes(t, "BASIS-2.TUR"))) - 1 == 4
 
 
 # typed as shown; none of them may name a file: refused at the form itself
@@ -118,9 +122,10 @@ def test_navnet_findes_i_andre_bogstaver(t):
     with open(os.path.join(t.mappe, "lille.tur"), "wb") as f:
         f.write(indhold)
     gv.navngiv(t, "lille")
-    gv.kvitter(t, 9)
-    gv.vent_paa(t, gv.INDSTILLINGSSKAERM)
-    gv.vent_hoved(t, "")
+    skaerm = gv.kvitter(t, 9)
+    assert skaerm[6][29:34] == "lille", "the name stays as typed"
+    gv.vent_prompt(t, "gruppenavn")
+    assert gv.INDSTILLINGSSKAERM not in "".join(t.skaerm())
     t.tast("ESC")
     gv.kvitter(t, 1)
     gv.hovedmenu(t)
@@ -128,15 +133,19 @@ def test_navnet_findes_i_andre_bogstaver(t):
     assert gv.laes(t, "lille.tur") == indhold
 
 
-def ny_rating_og_gem(t, gruppenavn, nr, rating):
+def ny_rating_og_gem(t, gruppenavn, disknavn, nr, rating):
     """The loaded group, shown in the header by its name: a new rating for
-    player nr, saved through the end menu."""
+    player nr, saved with "Gem gruppe - og fortsæt behandling", which names
+    the file as the disk has it, then through the end menu."""
     gv.status(t)
     gv.vent_hoved(t, gruppenavn, "Gammel")
     gv.gruppepunkt(t, 2)
     gv.udfyld(t, "nummer", nr)
     gv.spiller(t, nr, navn=gv.BEHOLD, dato=gv.BEHOLD, rating=rating, point=gv.BEHOLD)
     gv.status(t)
+    gv.gruppepunkt(t, 8)
+    skaerm = gv.oplysning(t, gv.GEMT_SOM + disknavn)
+    assert skaerm[23][3 + len(gv.GEMT_SOM + disknavn)] == " ", skaerm[23]
     gv.gem_og_slut(t)
 
 
@@ -151,11 +160,11 @@ def test_filer_fra_gamle_diske(t):
 
     navne = gv.hent(t, "lille.tur")
     assert navne == ["GAMMELØ.TUR", "lille.tur"], navne
-    ny_rating_og_gem(t, "LILLE", 1, 1555)
+    ny_rating_og_gem(t, "LILLE", "lille.tur", 1, 1555)
     assert gv.poster(gv.laes(t, "lille.tur"))[1].rating == 1555
 
     gv.hent(t, "GAMMELØ.TUR")
-    ny_rating_og_gem(t, "GAMMELØ", 2, 1666)
+    ny_rating_og_gem(t, "GAMMELØ", "GAMMELØ.TUR", 2, 1666)
     assert sorted(os.listdir(os.fsencode(t.mappe))) == [gammelt_navn, b"lille.tur"]
     with open(os.path.join(os.fsencode(t.mappe), gammelt_navn), "rb") as f:
         assert gv.poster(f.read())[2].rating == 1666

@@ -1,7 +1,9 @@
 """Changing the settings of a loaded group ("Fællesoplysninger"): an
 all-vs-all group from 6 to 8 players, an all-vs-all group from individual
 results to total points, and a Monrad group from 12 to 10 players; each
-saved, and the file holds the group as the change leaves it."""
+saved, and the file holds the group as the change leaves it. Entered
+results that a change clears are named on the message line; a correction
+answer of N stays N; rounds cut below a player's points are refused."""
 
 from harness import Scenarie
 import gruppeveje as gv
@@ -54,6 +56,7 @@ def test_alle_mod_alle_6_til_8(t):
     gv.udfyld(t, "antal", 8)
     gv.udfyld(t, "resultattype", gv.BEHOLD)
     gv.udfyld(t, "korrektion", gv.BEHOLD)
+    gv.oplysning(t, gv.RUNDER_RYDDET_AF_ANTAL)  # round 1 was played
     for nr in (7, 8):
         skaerm = gv.vent_spiller(t, nr)
         assert skaerm[8][23:63] == gv.TOM * 40, "a new player starts empty"
@@ -79,6 +82,7 @@ def test_alle_mod_alle_enkeltresultater_til_totalpoint(t):
     gv.gruppepunkt(t, 1)
     gv.udfyld(t, "antal", gv.BEHOLD)
     gv.udfyld(t, "resultattype", "T")
+    gv.oplysning(t, gv.RUNDER_RYDDET_AF_RESULTATTYPE)
     gv.gruppepunkt(t, 5)
     gv.kvitter(t, 28)
     gv.gruppepunkt(t, 4)
@@ -120,6 +124,7 @@ def test_monrad_12_til_10(t):
     gv.udfyld(t, "resultattype", gv.BEHOLD)
     gv.udfyld(t, "runder", gv.BEHOLD)
     gv.udfyld(t, "korrektion", gv.BEHOLD)
+    gv.oplysning(t, gv.RUNDER_RYDDET_AF_ANTAL)  # games with 11 and 12, byes and withdrawals
     gv.gem_og_slut(t)
 
     p = gv.poster(gv.laes(t, "MONRAD12.TUR"))
@@ -142,6 +147,7 @@ def test_monrad_12_til_10(t):
     gv.udfyld(t, "resultattype", "T")
     gv.udfyld(t, "runder", gv.BEHOLD)
     gv.udfyld(t, "korrektion", gv.BEHOLD)
+    gv.oplysning(t, gv.RUNDER_RYDDET_AF_RESULTATTYPE)
     gv.gem_og_slut(t)
     p = gv.poster(gv.laes(t, "MONRAD12.TUR"))
     for nr in range(1, 11):
@@ -150,4 +156,61 @@ def test_monrad_12_til_10(t):
         assert p[nr].resultat[1:4] == [" "] * 3 and p[nr].farve[1:4] == [" "] * 3, p[nr]
 
 
-Scenarie(test_alle_mod_alle_6_til_8, test_alle_mod_alle_enkeltresultater_til_totalpoint, test_monrad_12_til_10).koer()
+def test_korrektion_beholdes(t):
+    """A Monrad group saved without the correction: walked through with
+    Enter, its settings form shows and keeps "N"."""
+    poster = [gv.ny_post(navn=f"Spiller {nr}", rating=1500 + nr, point=1.0) for nr in range(1, 5)]
+    with open(f"{t.mappe}/UDENKORR.TUR", "wb") as f:
+        f.write(gv.gruppefil("M", "T", 3, 3, "N", poster, "Korrektion"))
+    gv.hent(t, "UDENKORR.TUR")
+    gv.status(t)
+    gv.gruppepunkt(t, 1)
+    gv.udfyld(t, "antal", gv.BEHOLD)
+    gv.udfyld(t, "resultattype", gv.BEHOLD)
+    gv.udfyld(t, "runder", gv.BEHOLD)
+    skaerm = gv.vent_prompt(t, "korrektion")
+    assert skaerm[15][24] == "N", skaerm[15]
+    t.tast("Enter")
+    skaerm = gv.gruppemenu(t)
+    assert skaerm[23][3:].strip(" ║") == "", "nothing was cleared: no notice"
+    gv.gem_og_slut(t)
+    p = gv.poster(gv.laes(t, "UDENKORR.TUR"))
+    assert [q.korrektion for q in p[1:5]] == ["N"] * 4, p[1:5]
+
+
+def test_runder_under_point(t):
+    """Rounds cut below a player's entered points are refused at the rounds
+    field, for a single player and in a Monrad group with total points; a
+    number that holds the points goes through."""
+    gv.navngiv(t, "enkel", "")
+    gv.indstillinger(t, "E", runder=5)
+    gv.spiller(t, 1, navn="a", rating=1800, point="3.5", ratings=[1700, 1750, 1800, 1850, 1900])
+    gv.status(t)
+    gv.gruppepunkt(t, 1)
+    gv.afvist(t, "runder", 3, 31)
+    gv.udfyld(t, "runder", 4)
+    gv.gem_og_slut(t)
+    p = gv.poster(gv.laes(t, "ENKEL.TUR"))
+    assert (p[1].partier, p[1].point) == (4, 3.5), p[1]
+
+    gv.navngiv(t, "monpoint", "")
+    gv.indstillinger(t, "M", 4, "T", runder=3, korrektion="N")
+    gv.spillere(t, [dict(navn="", rating=1600 + nr, point=pt, modstandere=[0, 0, 0])
+                    for nr, pt in enumerate(("2.5", "1", "0.5", "2"))])
+    gv.status(t)
+    gv.gruppepunkt(t, 1)
+    gv.udfyld(t, "antal", gv.BEHOLD)
+    gv.udfyld(t, "resultattype", gv.BEHOLD)
+    gv.afvist(t, "runder", 2, 31)
+    t.vent_til(lambda s: s[13][24:26] == gv.felt_tal(2), gv.FRIST, "the refused number kept to be corrected")
+    t.tast("ESC")
+    gv.kvitter(t, 1)
+    gv.gruppepunkt(t, 6)
+    assert any("2.5/3" in linje for side in gv.ratingliste_igennem(t) for linje in side)
+    gv.gem_og_slut(t)
+    p = gv.poster(gv.laes(t, "MONPOINT.TUR"))
+    assert [q.partier for q in p[1:5]] == [3] * 4 and p[1].point == 2.5, p[1:5]
+
+
+Scenarie(test_alle_mod_alle_6_til_8, test_alle_mod_alle_enkeltresultater_til_totalpoint, test_monrad_12_til_10,
+         test_korrektion_beholdes, test_runder_under_point).koer()

@@ -3,7 +3,8 @@ Monrad opponent number takes back the old opponent's reverse entry and the
 "+" of a bye, negative points are refused, an all-vs-all group with total
 points loses its totals (with a notice) when its players change, ESC in an
 added player's form still recomputes, and the rating list shows the real
-number of games behind the points before the group was ever saved."""
+number of games behind the points before the group was ever saved, and a
+decimal comma typed into the points is their decimal point."""
 
 from harness import Scenarie
 import gruppeveje as gv
@@ -117,6 +118,28 @@ def test_faerre_spillere_med_totalpoint(t):
     assert [q.partier for q in p[1:4]] == [2, 2, 2]
 
 
+def test_faerre_spillere_med_totalpoint_og_ikke_ratet(t):
+    """Totals and a game marked won without play: a change of the players
+    takes both, and the notice names both."""
+    spil = gv.spil_pr_spiller(4, {1: [(1, 4, "+"), (2, 3, " ")], 2: [(1, 3, " "), (4, 2, " ")],
+                                  3: [(1, 2, " "), (3, 4, " ")]})
+    poster = [gv.ny_post(navn=n, rating=r, point=pt, runder=spil[nr])
+              for nr, (n, r, pt) in enumerate((("A", 1500, 2.0), ("B", 1600, 1.0), ("C", 1700, 1.0),
+                                                ("D", 1800, 0.0)), 1)]
+    with open(f"{t.mappe}/MARKERET.TUR", "wb") as f:
+        f.write(gv.gruppefil("A", "T", 3, 3, "N", poster, ""))
+    gv.hent(t, "MARKERET.TUR")
+    assert gv.status(t)["ikke_ratede"] == "  1"
+    gv.gruppepunkt(t, 1)
+    gv.udfyld(t, "antal", 3)
+    gv.udfyld(t, "resultattype", gv.BEHOLD)
+    gv.oplysning(t, gv.ALT_RYDDET_AF_ANTAL)
+    gv.gruppepunkt(t, 4)
+    assert gv.ikke_ratede_liste(gv.ikke_ratet(t, 0)) == []
+    status = gv.status(t)
+    assert (status["registrerede"], status["ikke_ratede"]) == ("  0.0", "  0"), status
+
+
 def test_esc_i_ny_spillers_formular(t):
     gv.lille_gruppe(t, "flere")
     gv.gruppepunkt(t, 1)
@@ -152,5 +175,26 @@ def test_antal_partier_foer_foerste_gem(t):
     assert listelinje(sider, 4).startswith("  4    1.0/5 "), listelinje(sider, 4)
 
 
-Scenarie(test_monrad_rettelse_og_negative_point, test_esc_efter_rettet_modstander, test_faerre_spillere_med_totalpoint, test_esc_i_ny_spillers_formular,
-         test_antal_partier_foer_foerste_gem).koer()
+def test_decimalkomma(t):
+    """1,5 typed into the tournament points is 1.5 points, as a Danish
+    director means it."""
+    gv.navngiv(t, "komma", "")
+    gv.indstillinger(t, "A", 3, "T")
+    # typed, and the points field as it shows them before Enter
+    for nr, (point, vist) in enumerate((("1,5", "·1.5"), (",5", "··.5"), ("1", "1·.·")), 1):
+        gv.vent_spiller(t, nr)
+        gv.udfyld(t, "navn", "")
+        gv.udfyld(t, "rating", 1500 + nr)
+        gv.vent_prompt(t, "point")
+        t.skriv(point)
+        t.vent_til(lambda s: s[11][23:27] == vist, gv.FRIST, f"{vist} in the points field")
+        t.tast("Enter")
+    assert gv.status(t)["registrerede"] == "  3.0"
+    gv.gem_og_slut(t)
+    p = gv.poster(gv.laes(t, "KOMMA.TUR"))
+    assert [q.point for q in p[1:4]] == [1.5, 0.5, 1.0], p[1:4]
+
+
+Scenarie(test_monrad_rettelse_og_negative_point, test_esc_efter_rettet_modstander, test_faerre_spillere_med_totalpoint,
+         test_faerre_spillere_med_totalpoint_og_ikke_ratet, test_esc_i_ny_spillers_formular,
+         test_antal_partier_foer_foerste_gem, test_decimalkomma).koer()

@@ -1,9 +1,11 @@
 """How a group ends: abandoning after changes keeps the file as last saved,
 ESC in the group menu leaves at once only when nothing is unsaved and
 otherwise shows the end menu, deleting a group with a file (loaded, or
-saved in this visit) takes its report files with it,
-ESC goes back one level in every menu, and a file of a broken length ends
-the program with run-time error 100."""
+saved in this visit) takes its report files with it, also when the group
+file has gone meanwhile, ESC goes back one level in every menu, and a file
+of a broken length ends the program with run-time error 100."""
+
+import os
 
 from harness import HOVEDMENU_TITEL, Scenarie
 import gruppeveje as gv
@@ -72,6 +74,18 @@ def test_afbryd_og_esc_gemmer_intet(t):
     assert gv.filer(t) == ["AFBRYD.TUR"]
 
 
+def hentet_med_ratingliste(t, navn):
+    """The small group saved as navn, loaded again, and its rating list
+    written to navn.RAT; ends in the group menu."""
+    gv.lille_gruppe(t, navn.lower())
+    gv.gem_og_slut(t)
+    gv.hent(t, f"{navn}.TUR")
+    gv.status(t)
+    gv.gruppepunkt(t, 7)
+    gv.udskriv_til_disk(t, 1, f"{navn}.RAT")
+    t.tast("5")
+
+
 ANDRE = ["HOLD10.TUR", "HOLD1.TXT", "HOLD2.RAT"]
 
 
@@ -109,16 +123,23 @@ def test_slet_gruppe_med_rapporter(t):
     gv.hovedmenu(t)
     assert gv.filer(t) == sorted(ANDRE)
     # loaded, with only the rating list written: both go
-    gv.lille_gruppe(t, "hold3")
-    gv.gem_og_slut(t)
-    gv.hent(t, "HOLD3.TUR")
-    gv.status(t)
-    gv.gruppepunkt(t, 7)
-    gv.udskriv_til_disk(t, 1, "HOLD3.RAT")
-    t.tast("5")
+    hentet_med_ratingliste(t, "HOLD3")
     gv.slutmenu(t, 3)
     gv.hovedmenu(t)
     assert gv.filer(t) == sorted(ANDRE)
+
+
+def test_slet_gruppe_hvis_fil_er_vaek(t):
+    """The loaded group's file removed meanwhile: deleting the group takes
+    its report and ends the group; the program goes on."""
+    hentet_med_ratingliste(t, "VAEK")
+    os.remove(os.path.join(t.mappe, "VAEK.TUR"))
+    gv.slutmenu(t, 3)
+    gv.hovedmenu(t)
+    assert gv.filer(t) == []
+    gv.lille_gruppe(t, "vaek")  # the program still runs and the name is free
+    gv.gem_og_slut(t)
+    assert gv.filer(t) == ["VAEK.TUR"]
 
 
 def test_esc_et_niveau_tilbage(t):
@@ -170,5 +191,6 @@ def test_brudt_fillaengde(t):
     assert HOVEDMENU_TITEL not in "".join(t.skaerm())
 
 
-Scenarie(test_afbryd_og_esc_gemmer_intet, test_slet_gruppe_med_rapporter, test_esc_et_niveau_tilbage,
+Scenarie(test_afbryd_og_esc_gemmer_intet, test_slet_gruppe_med_rapporter, test_slet_gruppe_hvis_fil_er_vaek,
+         test_esc_et_niveau_tilbage,
          test_brudt_fillaengde).koer()
