@@ -8,25 +8,17 @@ check must name by file and line.
 Usage: test_tjek_hjaelpetekster.py   (exit status 0 when every case holds)
 """
 import contextlib
-import importlib.util
 import io
 import shutil
 import sys
 import tempfile
 from pathlib import Path
 
-ROD = Path(__file__).resolve().parent.parent.parent
+from hent_vaerktoej import ROD, hent
+
 TEKSTER = ROD / "help" / "tekster"
 
-
-def hent_tjekket():
-    spec = importlib.util.spec_from_file_location("tjek_hjaelpetekster", ROD / "tools" / "tjek_hjaelpetekster.py")
-    modul = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(modul)
-    return modul
-
-
-tjek = hent_tjekket()
+tjek = hent("tjek_hjaelpetekster")
 
 # (a line of a help page, the text every fault of it holds; None: accepted)
 LINJER = [

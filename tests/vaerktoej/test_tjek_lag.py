@@ -5,22 +5,13 @@ source trees, one case per rule, each with the fault the check must report
 
 Usage: test_tjek_lag.py   (exit status 0 when every case holds)
 """
-import importlib.util
 import sys
 import tempfile
 from pathlib import Path
 
-ROD = Path(__file__).resolve().parent.parent.parent
+from hent_vaerktoej import ROD, hent
 
-
-def hent_tjekket():
-    spec = importlib.util.spec_from_file_location("tjek_lag", ROD / "tools" / "tjek_lag.py")
-    modul = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(modul)
-    return modul
-
-
-tjek = hent_tjekket()
+tjek = hent("tjek_lag")
 
 # (a tree as file -> its #include lines, the text one fault must hold)
 TRAEER = [
