@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <ctime>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +21,7 @@
 #include "reports/rapportart.h"
 #include "reports/skaerm/udskrift.h"
 #include "reports/trf.h"
+#include "tui/skaerm.h"
 
 #ifndef RATINGBEREGNING_VERSION
 #error "the build sets the program's version"
@@ -375,14 +375,6 @@ int Fra_Trf(const Kommando& k, std::ostream& ud, std::ostream& fejl)
     return Opret_Gruppe_Fra_Trf(b, ud, fejl);
 }
 
-int Aaret_Nu()
-{
-    const std::time_t nu = std::time(nullptr);
-    std::tm tid{};
-    localtime_r(&nu, &tid);
-    return tid.tm_year + 1900;
-}
-
 int Trf(const Kommando& k, std::ostream& ud, std::ostream& fejl)
 {
     return For_Hver_Gruppe(k, 0, "\f\n", ud, fejl, [](std::string& tekst) -> std::optional<std::string> {
@@ -391,7 +383,7 @@ int Trf(const Kommando& k, std::ostream& ud, std::ostream& fejl)
         case Trf_Afvisning::Ikke_Enkeltresultater: return "kun grupper med enkeltresultater kan skrives som TRF";
         case Trf_Afvisning::Ingen: break;
         }
-        tekst = Trf_Fil(Aaret_Nu());
+        tekst = Trf_Fil(Lokal_Tid().tm_year + 1900);
         return std::nullopt;
     });
 }

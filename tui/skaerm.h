@@ -64,5 +64,7 @@ std::string Klokke_Tekst();
 std::string Dato_Tekst();
 // The same for a given time.
 std::string Klokke_Tekst(const std::tm& tid);
+// The local time of the program's one clock.
+std::tm Lokal_Tid();
 std::string Dato_Tekst(const std::tm& tid);
 

@@ -47,8 +47,6 @@ int Sekundvisning::Ventetid_Ms() const
 
 }  // namespace terminal
 
-namespace {
-
 std::tm Lokal_Tid()
 {
     const std::time_t t = terminal::Nu().tv_sec;
@@ -56,8 +54,6 @@ std::tm Lokal_Tid()
     localtime_r(&t, &tid);
     return tid;
 }
-
-}  // namespace
 
 std::string Klokke_Tekst(const std::tm& tid)
 {
