@@ -27,7 +27,7 @@ void Kontrol_Modstandere(int& felt, int& visning)
     Spiller& s = Gruppe.Aktuel_Spiller;
     const int m = s.Modstander[k];
     const bool saerligt = m == 0 || m == Udgaar || m == Oversidder;
-    if (!saerligt && (m < 1 || m > Gruppe.Antal_Spillere)) return Afvis(17, felt, visning);
+    if (!saerligt && !Er_Gruppens_Spiller(m)) return Afvis(17, felt, visning);
     // a player cannot meet himself; the number would make him his own opponent
     if (m == Gruppe.Spillernummer) return Afvis(24, felt, visning);
     Ret_Modstander(s, Gruppe.Spillernummer, k, Forrige_Modstandere[k], m);

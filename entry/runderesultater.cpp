@@ -8,6 +8,7 @@
 #include "entry/formularer.h"
 #include "entry/formularhjaelp.h"
 #include "entry/gem_parti.h"
+#include "group/gruppe.h"
 #include "group/gruppetype.h"
 #include "group/tekst.h"
 #include "tui/formular.h"
@@ -139,7 +140,7 @@ void Kontroller_Runde(int& felt, int& visning)
 
 void Kontroller_Hvid(int& felt, int& visning)
 {
-    if (Hvid_Nummer < 1 || Hvid_Nummer > Gruppe.Antal_Spillere) return Afvis(17, felt, visning);
+    if (!Er_Gruppens_Spiller(Hvid_Nummer)) return Afvis(17, felt, visning);
     Vis_Hvid();
     const int o = Gruppe.Spillertabel[Hvid_Nummer].Modstander[Rundenummer];
     if (o > 0) {
@@ -155,7 +156,7 @@ void Kontroller_Sort(int& felt, int& visning)
         Gem_Udgaaet_Eller_Oversidder(Rundenummer, Hvid_Nummer, Sort_Nummer);
         return Fortsaet_Valg(felt, visning);
     }
-    if (Sort_Nummer < 1 || Sort_Nummer > Gruppe.Antal_Spillere || Sort_Nummer == Hvid_Nummer)
+    if (!Er_Gruppens_Spiller(Sort_Nummer) || Sort_Nummer == Hvid_Nummer)
         return Afvis(24, felt, visning);
     Vis_Sort();
     const Spiller& hvid = Gruppe.Spillertabel[Hvid_Nummer];

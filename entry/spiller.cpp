@@ -78,7 +78,7 @@ void Kontrol_Spiller(int& felt, int& visning)
     visning = Visning_Felt;
     switch (felt) {
     case 1:
-        if (Gruppe.Spillernummer < 1 || Gruppe.Spillernummer > Gruppe.Antal_Spillere) return Afvis(17, felt, visning);
+        if (!Er_Gruppens_Spiller(Gruppe.Spillernummer)) return Afvis(17, felt, visning);
         s = Gruppe.Spillertabel[Gruppe.Spillernummer];
         visning = Visning_Alle;
         return;

@@ -62,6 +62,12 @@ inline int Spillere_I_Brug(const Gruppe_Type& g)
 }
 inline int Runder_I_Brug(const Gruppe_Type& g) { return std::min<int>(g.Antal_Runder, Max_Runder); }
 
+// A number that names one of the group's players (not 0, 98 or 99).
+inline bool Er_Gruppens_Spiller(int nummer, const Gruppe_Type& g = Gruppe)
+{
+    return nummer >= 1 && nummer <= g.Antal_Spillere;
+}
+
 // Development coefficients of the four rating bands, numbered from 1; set
 // at start-up to 45, 30, 20 and 10.
 extern std::array<int, 5> Udviklingskoefficient;

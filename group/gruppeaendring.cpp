@@ -50,8 +50,6 @@ Indtastet Tael_Indtastet(int n, int runder, const Gruppe_Type& g)
     return tal;
 }
 
-bool Er_Spiller(int nummer, const Gruppe_Type& g) { return nummer >= 1 && nummer <= g.Antal_Spillere; }
-
 // A round's "+" or "-" marks a game without play against the opponent the
 // round names; another opponent has no such game, so the mark goes with the
 // number.
@@ -144,7 +142,7 @@ void Ret_Modstander(Spiller& s, int nummer, int k, int gammel, int ny, Gruppe_Ty
     if (ny == Udgaar) s.Resultat[k] = "-";
     else if (ny == Oversidder) s.Resultat[k] = "+";
     else if (ny == 0 || ny != gammel) s.Resultat[k] = " ";
-    if (gammel != ny && Er_Spiller(gammel, g) && g.Spillertabel[gammel].Modstander[k] == nummer)
+    if (gammel != ny && Er_Gruppens_Spiller(gammel, g) && g.Spillertabel[gammel].Modstander[k] == nummer)
         Ryd_Runde(g.Spillertabel[gammel], k);
-    if (Er_Spiller(ny, g)) Saet_Modstander(g.Spillertabel[ny], k, nummer);
+    if (Er_Gruppens_Spiller(ny, g)) Saet_Modstander(g.Spillertabel[ny], k, nummer);
 }
