@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "group/koerselsfejl.h"
+#include "group/tekst.h"
 
 namespace {
 
@@ -164,18 +165,6 @@ std::string Midlertidigt_Navn(std::string_view navn, pid_t proces, unsigned fors
     return std::string(navn) + ".~" + std::to_string(proces) + "-" + std::to_string(forsoeg);
 }
 
-// 1 to 9 digits, nothing else.
-std::optional<long> Cifre(std::string_view tekst)
-{
-    if (tekst.empty() || tekst.size() > 9) return std::nullopt;
-    long tal = 0;
-    for (const char c : tekst) {
-        if (c < '0' || c > '9') return std::nullopt;
-        tal = tal * 10 + (c - '0');
-    }
-    return tal;
-}
-
 // The process that wrote a group file's temporary file NAME.TUR.~PID-N.
 std::optional<pid_t> Midlertidig_Gruppefils_Proces(std::string_view navn)
 {
@@ -184,8 +173,8 @@ std::optional<pid_t> Midlertidig_Gruppefils_Proces(std::string_view navn)
     if (tilde == std::string_view::npos || streg == std::string_view::npos || streg < tilde) return std::nullopt;
     const std::string_view gruppefil = navn.substr(0, tilde);
     if (gruppefil.size() <= 4 || gruppefil.substr(gruppefil.size() - 4) != ".TUR") return std::nullopt;
-    const auto proces = Cifre(navn.substr(tilde + 2, streg - tilde - 2));
-    if (!proces || *proces <= 0 || !Cifre(navn.substr(streg + 1))) return std::nullopt;
+    const auto proces = Tal_Af_Cifre(navn.substr(tilde + 2, streg - tilde - 2));
+    if (!proces || *proces <= 0 || !Tal_Af_Cifre(navn.substr(streg + 1))) return std::nullopt;
     return static_cast<pid_t>(*proces);
 }
 
