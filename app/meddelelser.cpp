@@ -6,6 +6,7 @@
 #include "app/farver.h"
 #include "group/tekst.h"
 #include "tui/skaerm.h"
+#include "tui/vindue.h"
 
 namespace {
 

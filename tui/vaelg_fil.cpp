@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "group/tekst.h"
+#include "tui/vindue.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "group/tekst.h"
 #include "reports/printer.h"
 #include "tui/skaerm.h"
+#include "tui/vindue.h"
 
 std::int16_t Udskriftsvalg = 0;
 
