@@ -66,10 +66,7 @@ std::string Afvisningstekst(const Trf_Udfald& u)
     return {};
 }
 
-std::string Point_Tekst(int tiendedele)
-{
-    return std::to_string(tiendedele / 10) + "." + std::to_string(tiendedele % 10);
-}
+std::string Point_Tekst(int tiendedele) { return Real_Tekst(tiendedele / 10.0, 0, 1); }
 
 void Skriv_Advarsler(const Trf_Bestilling& b, const Trf_Udfald& u, std::ostream& fejl)
 {
@@ -108,16 +105,15 @@ int Opret_Gruppe_Fra_Trf(const Trf_Bestilling& b, std::ostream& ud, std::ostream
     }
     Gruppe = Gruppe_Type{};
     Gruppe.Gruppenavn = *gruppenavn;
-    Gruppe.Filnavn = *gruppenavn + ".TUR";
     // a file of the name in another letter case is the same group: replaced
     // under its own name, so that the folder never holds the group twice
-    if (const auto findes = Find_Fil_Uden_Hensyn_Til_Store_Bogstaver(Gruppe.Filnavn.tekst())) {
+    std::optional<std::string> findes = Find_Fil_Uden_Hensyn_Til_Store_Bogstaver(*gruppenavn + ".TUR");
+    if (findes) {
         if (!b.erstat) {
             Meld(fejl, Utf8(tegnsaet::Filnavn_Fra_Disken(*findes)),
                  Utf8(Meddelelsestekst_Uden_Tast(Findes_I_Forvejen)) + " (--erstat erstatter den)");
             return Status_Afvist;
         }
-        Gruppe.Gruppefil = *findes;
     }
     const Trf_Udfald udfald = Indlaes_Trf(b.tekst, b.type);
     if (udfald.afvisning != Trf_Importafvisning::Ingen) {
@@ -127,8 +123,8 @@ int Opret_Gruppe_Fra_Trf(const Trf_Bestilling& b, std::ostream& ud, std::ostream
     Skriv_Advarsler(b, udfald, fejl);
     Beregn_Mulige_Point();
     Beregn_Alle();
-    Gem_Gruppe();
-    ud << Utf8(tegnsaet::Filnavn_Fra_Disken(Gruppefilens_Navn())) << ": "
+    Gem_Gruppe_Som(findes.value_or(Gruppefilens_Navn()));
+    ud << Utf8(Filnavn()) << ": "
        << Antal(static_cast<std::size_t>(Gruppe.Antal_Spillere), "spiller", "spillere") << ", "
        << Antal(Gruppe.Antal_Runder, "runde", "runder") << "\n";
     return Status_Udfoert;

@@ -81,7 +81,7 @@ void Vis_Naeste_Spiller()
 void Ikke_Ratede_Partier()
 {
     Ryd_Felter();
-    if (Gruppe.Resultattype == "T" && !Er_Enkeltspiller(Gruppe)) {
+    if (Er_Totalresultat(Gruppe) && !Er_Enkeltspiller(Gruppe)) {
         Registrer_Ikke_Ratet();
         Beregn_Alle();
         Gruppemenu_Valg = 6;
@@ -94,7 +94,7 @@ void Ikke_Ratede_Partier()
 void Enkeltresultater()
 {
     Ryd_Felter();
-    if (Gruppe.Resultattype == "E" && !Er_Enkeltspiller(Gruppe)) {
+    if (Er_Enkeltresultat(Gruppe) && !Er_Enkeltspiller(Gruppe)) {
         Indtast_Runderesultater();
         Beregn_Alle();
         Vis_Gruppestatus();
@@ -105,11 +105,11 @@ void Enkeltresultater()
 
 void Gem_Og_Fortsaet()
 {
-    if (Gruppe.Filnavn.tom() && !Gruppe.Fil_Aaben) return Vis_Meddelelse(11);
+    if (Gruppefilens_Navn().empty()) return Vis_Meddelelse(11);
     Gem_Gruppe();
     Gemt_Indhold = Indtastet_Indhold();
     // the name of the file written, as the disk has it (lille.tur stays lille.tur)
-    Vis_Oplysning("Gruppen er gemt som " + tegnsaet::Filnavn_Fra_Disken(Gruppefilens_Navn()));
+    Vis_Oplysning("Gruppen er gemt som " + Filnavn());
 }
 
 // The end menu; true when the group has ended.
@@ -117,7 +117,7 @@ bool Afslut_Gruppe()
 {
     if (!Slut_Behandling()) return false;
     Gruppe.Gruppenavn.toem();
-    Gruppe.Filnavn.toem();
+    Gruppe.Gruppefil.clear();
     Gruppe.Turneringstype.toem();
     return true;
 }

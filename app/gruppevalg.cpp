@@ -74,7 +74,7 @@ Afslutning Navngiv_Gruppe()
 {
     Skriv_Arbejdstekster(Navneskaerm);
     Gruppe.Gruppenavn.toem();
-    Gruppe.Filnavn.toem();
+    Gruppe.Gruppefil.clear();
     Gruppe.Fil_Aaben = false;
     const Afslutning udfald = Koer_Tabel(Tabel_Navne);
     Ryd_Felter();
@@ -92,19 +92,15 @@ void Hent_Gruppe()
     if (!basis) {
         Ryd_Felter();
         Gruppe.Gruppenavn.toem();
-        Gruppe.Filnavn.toem();
         Vis_Meddelelse(10);
         return;
     }
-    Gruppe.Filnavn = *basis + ".TUR";
     Gruppe.Gruppenavn = *basis;
-    Gruppe.Gruppefil = valgt;
-    const Indlaesning udfald = Indlaes_Gruppe();
+    const Indlaesning udfald = Indlaes_Gruppe(valgt);
     Ryd_Felter();
     if (udfald != Indlaesning::Indlaest) {
         // a damaged file loads nothing and changes nothing on disk
         Gruppe.Gruppenavn.toem();
-        Gruppe.Filnavn.toem();
         Vis_Meddelelse(10);
     }
 }

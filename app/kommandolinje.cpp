@@ -271,7 +271,7 @@ std::optional<std::string> Hent_Gruppe(std::string_view sti)
     const Indlaesning udfald = Indlaes_Gruppe_Fra_Bytes(indhold);
     if (udfald != Indlaesning::Indlaest) return "ikke en gruppefil: " + Aarsag(udfald);
     Gruppe.Gruppenavn = *gruppenavn;
-    Gruppe.Filnavn = *gruppenavn + ".TUR";
+    Gruppe.Gruppefil = sti;
     Beregn_Mulige_Point();
     Beregn_Alle();
     return std::nullopt;

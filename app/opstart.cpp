@@ -32,7 +32,7 @@ void Start_Op()
     Saet_Udviklingskoefficienter();
     Definer_Farver();
     Definer_Formularer();
-    Gruppe.Filnavn.toem();
+    Gruppe.Gruppefil.clear();
     Gruppe.Turneringstype.toem();
     Gruppe.Gruppenavn.toem();
     Gruppe.Turneringsnavn.toem();
@@ -47,7 +47,7 @@ void Start_Op()
 void Glem_Gruppen()
 {
     Gruppe.Fil_Aaben = false;
-    Gruppe.Filnavn.toem();
+    Gruppe.Gruppefil.clear();
     Gruppe.Turneringstype.toem();
     Gruppe.Gruppenavn.toem();
 }

@@ -73,7 +73,7 @@ void Kontroller(Indstilling indstilling, Feltnummer felt_for, const Foer_Aendrin
         return;
     case Indstilling::Resultattype:
         if (!Er_En_Af(Store_Svar(Gruppe.Resultattype), {"T", "E"})) return Afvis(7, felt, visning);
-        if (Gruppe.Resultattype == "T" && !monrad) {
+        if (Er_Totalresultat(Gruppe) && !monrad) {
             Gruppe.Korrektion = "N";
             visning = Visning_Afslut;
             return;

@@ -65,7 +65,7 @@ Afslutning Inddater_Spiller(int& nummer)
     if (!valgt) nummer = Gruppe.Spillernummer;
     // the opponent forms follow only a completed player form
     const bool videre = udfald == Afslutning::Gennemfoert;
-    if (videre && Er_Monrad(Gruppe) && Gruppe.Resultattype == "T") udfald = Koer_Modstandere();
+    if (videre && Er_Monrad(Gruppe) && Er_Totalresultat(Gruppe)) udfald = Koer_Modstandere();
     if (videre && Er_Enkeltspiller(Gruppe)) udfald = Koer_Tabel(Tabel_Modstanderratings);
     if (udfald == Afslutning::Gennemfoert) Gruppe.Spillertabel[nummer] = Gruppe.Aktuel_Spiller;
     Ryd_Felter();
@@ -92,7 +92,7 @@ void Kontrol_Spiller(int& felt, int& visning)
         return;
     case 4:
         if (!Gyldig_Rating(s.Rating)) return Afvis(19, felt, visning);
-        if (Gruppe.Resultattype == "E") visning = Visning_Afslut;
+        if (Er_Enkeltresultat(Gruppe)) visning = Visning_Afslut;
         else felt = 5;
         return;
     case 5:

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int Laesefejl = 100;   // a record read short
 constexpr int Skrivefejl = 101;  // a record written short: disk full
 
 constexpr mode_t Ny_Fils_Rettigheder = 0666;  // narrowed by the umask, as for any new file
@@ -120,7 +119,7 @@ void Fil::Aabn_Til_Laesning(std::string_view navn) { Aabn_Med(navn, O_RDONLY); }
 void Fil::Laes(void* data, std::size_t antal)
 {
     if (!Overfoer_Alt(static_cast<char*>(data), antal, [this](char* p, std::size_t n) { return ::read(fd_, p, n); }))
-        Fejl(Laesefejl);
+        Fejl(Post_Laest_Kort);
 }
 
 void Fil::Skriv(const void* data, std::size_t antal)

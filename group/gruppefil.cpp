@@ -16,10 +16,9 @@
 
 namespace {
 
-constexpr int Ufuldstaendig_Post_Laest = 100;  // the run-time error of a record read short
 constexpr auto Max_Poster = static_cast<std::size_t>(Max_Poster_I_Gruppefil);
 
-constexpr const char* Rapportendelser[] = {".RAT", ".TAB", ".RND"};
+constexpr const char* Rapportendelser[] = {"RAT", "TAB", "RND"};
 
 // A file holds the players and the name record; a single player's file
 // always the same number of records.
@@ -115,11 +114,18 @@ std::vector<std::uint8_t> Indtastet_Indhold(const Gruppe_Type& g)
     return indhold;
 }
 
-bool Har_Gruppefil(const Gruppe_Type& g) { return g.Fil_Aaben || (!g.Filnavn.tom() && Findes(Gruppefilens_Navn(g))); }
-
-void Gem_Gruppe(Gruppe_Type& g)
+bool Har_Gruppefil(const Gruppe_Type& g)
 {
-    Erstatningsfil ny(Gruppefilens_Navn(g));
+    if (g.Fil_Aaben) return true;
+    const std::string navn = Gruppefilens_Navn(g);
+    return !navn.empty() && Findes(navn);
+}
+
+void Gem_Gruppe(Gruppe_Type& g) { Gem_Gruppe_Som(Gruppefilens_Navn(g), g); }
+
+void Gem_Gruppe_Som(const std::string& navn, Gruppe_Type& g)
+{
+    Erstatningsfil ny(navn);
     const int n = Spillerposter(g);
     for (int i = 1; i <= n; ++i) {
         Spiller& s = g.Spillertabel[i];
@@ -134,15 +140,16 @@ void Gem_Gruppe(Gruppe_Type& g)
     g.Aktuel_Spiller.Navn = g.Turneringsnavn.tekst();
     ny.fil().Skriv_Post(g.Aktuel_Spiller);
     ny.Fuldfoer();
+    g.Gruppefil = navn;
 }
 
-Indlaesning Indlaes_Gruppe(Gruppe_Type& g)
+Indlaesning Indlaes_Gruppe(const std::string& disknavn, Gruppe_Type& g)
 {
     Fil fil;
-    fil.Aabn(Gruppefilens_Navn(g));
+    fil.Aabn(disknavn);
     const long long laengde = fil.Laengde();
     // the incomplete last record would be read short: decided before anything is read
-    if (laengde % static_cast<long long>(Spillerstoerrelse) != 0) Koerselsfejl(Ufuldstaendig_Post_Laest);
+    if (laengde % static_cast<long long>(Spillerstoerrelse) != 0) Koerselsfejl(Post_Laest_Kort);
     if (auto afvist = Afvist_Postantal(static_cast<std::size_t>(laengde) / Spillerstoerrelse)) return *afvist;
 
     std::vector<Spiller> poster;
@@ -151,7 +158,9 @@ Indlaesning Indlaes_Gruppe(Gruppe_Type& g)
         fil.Laes_Post(poster.emplace_back());
     }
     fil.Luk();
-    return Indlaes_Poster(poster, g);
+    const Indlaesning udfald = Indlaes_Poster(poster, g);
+    if (udfald == Indlaesning::Indlaest) g.Gruppefil = disknavn;
+    return udfald;
 }
 
 Indlaesning Indlaes_Gruppe_Fra_Bytes(std::span<const std::uint8_t> indhold, Gruppe_Type& g)
@@ -168,6 +177,7 @@ void Slet_Gruppe(Gruppe_Type& g)
 {
     // a file gone meanwhile is as deleted as the director wants it
     Slet_Fil_Hvis_Den_Findes(Gruppefilens_Navn(g));
+    if (!Sikkert_Gruppenavn(g.Gruppenavn.tekst())) return;
     for (const char* endelse : Rapportendelser)
-        Slet_Fil_Hvis_Den_Findes(tegnsaet::Filnavn_Paa_Disken(std::string(g.Gruppenavn.tekst()) + endelse));
+        Slet_Fil_Hvis_Den_Findes(tegnsaet::Filnavn_Paa_Disken(Rapportfilnavn(endelse, g)));
 }

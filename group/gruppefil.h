@@ -1,4 +1,4 @@
-// The group file: `Filnavn` in the current directory, a plain sequence of
+// The group file: `Gruppefil` in the current directory, a plain sequence of
 // 238-byte player records without header, count or checksum. Records 1..N
 // are the players (N = 22 for a single-player group, else Antal_Spillere)
 // with the group's settings copied into each; one more record repeats
@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "group/gruppe.h"
@@ -41,27 +42,31 @@ void Opdater_Partiantal_I_Posterne(Gruppe_Type& g = Gruppe);
 // mean that nothing was entered in between.
 std::vector<std::uint8_t> Indtastet_Indhold(const Gruppe_Type& g = Gruppe);
 
-// Whether the group has a file under `Filnavn`: loaded from it, or saved
-// to it in this visit.
+// Whether the group has a file under its name (Gruppefilens_Navn): loaded
+// from it, or saved to it in this visit.
 bool Har_Gruppefil(const Gruppe_Type& g = Gruppe);
 
-// Writes the whole group to `Filnavn`, Aktuel_Spiller as write buffer. The
-// old file is replaced only once the new one is complete on the disk; a
-// failure ends the program with the run-time error and leaves the old file.
+// Writes the whole group to its file (Gruppefilens_Navn), Aktuel_Spiller as
+// write buffer, and keeps that name as `Gruppefil`. The old file is
+// replaced only once the new one is complete on the disk; a failure ends the
+// program with the run-time error and leaves the old file.
 void Gem_Gruppe(Gruppe_Type& g = Gruppe);
+// The same to the file of that name on the disk, which then is `Gruppefil`.
+void Gem_Gruppe_Som(const std::string& navn, Gruppe_Type& g = Gruppe);
 
-// Loads the group file `Filnavn`: opens it for reading and writing (a file
-// the director may not write is run-time error 5), reads it whole and closes
-// it again; `Fil_Aaben` then tells that the group came from its file. A
+// Loads the group file of that name on the disk: opens it for reading and
+// writing (a file the director may not write is run-time error 5), reads it
+// whole and closes it again; `Fil_Aaben` then tells that the group came from
+// its file, and `Gruppefil` holds the name. A
 // length that is not a whole number of records is run-time error 100 before
 // anything is read. Totals, `Mulige_Point` and the computed fields are the
 // caller's to recompute.
-Indlaesning Indlaes_Gruppe(Gruppe_Type& g = Gruppe);
+Indlaesning Indlaes_Gruppe(const std::string& disknavn, Gruppe_Type& g = Gruppe);
 
 // The same from the bytes of a file in memory.
 Indlaesning Indlaes_Gruppe_Fra_Bytes(std::span<const std::uint8_t> indhold, Gruppe_Type& g = Gruppe);
 
-// Erases the group file and, of the report files `Gruppenavn` + ".RAT",
+// Erases the group file and, of the report files (Rapportfilnavn) ".RAT",
 // ".TAB" and ".RND", those that exist; a file already gone counts as erased,
 // any other failure is the run-time error. Only a group with a file
 // (Har_Gruppefil) has files to erase; the end menu asks that first.

@@ -9,5 +9,8 @@ void Saet_Gendannelse(Gendannelse gendan);
 
 [[noreturn]] void Koerselsfejl(int nummer);
 
+// The run-time error of a record read short.
+inline constexpr int Post_Laest_Kort = 100;
+
 // The error number of a failed file operation, from errno.
 int Fejlnummer_Fra_Errno(int fejl);

@@ -4,7 +4,7 @@
 
 namespace {
 
-void Saet_Modstander(Spiller& s, int runde, int modstander)
+void Par_I_Runde(Spiller& s, int runde, int modstander)
 {
     s.Modstander[runde] = static_cast<std::int16_t>(modstander);
     s.Resultat[runde] = " ";
@@ -45,8 +45,8 @@ void Byg_Rundetabel(Gruppe_Type& g)
             int o = runder + k - i + 1;
             if (o > runder) o -= runder;
             if (o == i) o = fast;
-            Saet_Modstander(t[i], k, o);
-            if (o == n && o != 0) Saet_Modstander(t[n], k, i);
+            Par_I_Runde(t[i], k, o);
+            if (o == n && o != 0) Par_I_Runde(t[n], k, i);
         }
 
     // each game is coloured from the side of its lower-numbered player among 1..runder

@@ -114,8 +114,8 @@ void Optael_Resultater(Gruppe_Type& g)
         return;
     }
     const int runder = Runder_I_Brug(g);
-    const bool totalpoint = g.Resultattype == "T";
-    const bool enkeltresultater = g.Resultattype == "E";
+    const bool totalpoint = Er_Totalresultat(g);
+    const bool enkeltresultater = Er_Enkeltresultat(g);
     double registrerede = 0.0;
     double ratede = 0.0;
     int ikke_ratede = 0;

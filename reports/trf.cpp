@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "group/gruppetype.h"
 #include "group/tekst.h"
 #include "group/trf_format.h"
 #include "rating/placering.h"
@@ -110,7 +111,7 @@ std::string Post(std::string_view kode, std::string_view vaerdi)
 Trf_Afvisning Trf_Afvisning_For(const Gruppe_Type& g)
 {
     if (Trf_Typetekst(g.Turneringstype.tekst()).empty()) return Trf_Afvisning::Ikke_Turneringstype;
-    if (g.Resultattype != "E") return Trf_Afvisning::Ikke_Enkeltresultater;
+    if (!Er_Enkeltresultat(g)) return Trf_Afvisning::Ikke_Enkeltresultater;
     return Trf_Afvisning::Ingen;
 }
 

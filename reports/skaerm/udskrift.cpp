@@ -5,6 +5,7 @@
 #include "app/menuer.h"
 #include "app/ramme.h"
 #include "group/fil.h"
+#include "group/navngivning.h"
 #include "group/tekst.h"
 #include "reports/printer.h"
 #include "tui/skaerm.h"

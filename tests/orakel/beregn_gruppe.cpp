@@ -62,8 +62,7 @@ int main(int argc, char** argv)
 
     const std::filesystem::path ud = std::filesystem::absolute(argv[2]);
     std::filesystem::current_path(ud.parent_path());
-    Gruppe.Filnavn = ud.filename().string();
-    Gem_Gruppe();
+    Gem_Gruppe_Som(ud.filename().string());
 
     std::printf("Mulige_Point %d\n", Gruppe.Mulige_Point);
     Skriv_Real("Registrerede_Points", Gruppe.Registrerede_Points);

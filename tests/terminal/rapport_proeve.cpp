@@ -28,7 +28,6 @@ void Byg_Gruppe()
     Gruppe.Korrektion = "J";
     Gruppe.Antal_Spillere = 12;
     Gruppe.Gruppenavn = "HOLD1";
-    Gruppe.Filnavn = "HOLD1.TUR";
     Gruppe.Turneringsnavn = "DM i skak"_cp;
     for (int nr = 1; nr <= 12; ++nr) {
         Spiller& s = Gruppe.Spillertabel[nr];
