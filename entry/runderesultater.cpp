@@ -8,6 +8,7 @@
 #include "entry/formularer.h"
 #include "entry/formularhjaelp.h"
 #include "entry/gem_parti.h"
+#include "group/resultat.h"
 #include "group/gruppe.h"
 #include "group/gruppetype.h"
 #include "group/tekst.h"

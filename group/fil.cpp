@@ -1,6 +1,5 @@
 #include "group/fil.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +7,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 #include "group/koerselsfejl.h"
@@ -183,15 +184,22 @@ bool Proces_Koerer(pid_t proces) { return ::kill(proces, 0) == 0 || errno != ESR
 
 void Fjern_Efterladte_Midlertidige_Filer()
 {
-    DIR* mappe = ::opendir(".");
-    if (mappe == nullptr) return;
-    while (const dirent* post = ::readdir(mappe)) {
-        const auto proces = Midlertidig_Gruppefils_Proces(post->d_name);
+    for (const std::string& navn : Navne_I_Mappen()) {
+        const auto proces = Midlertidig_Gruppefils_Proces(navn);
         struct stat st {};
-        if (!proces || Proces_Koerer(*proces) || ::lstat(post->d_name, &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        ::unlink(post->d_name);  // one that cannot go is left; it harms nothing
+        if (!proces || Proces_Koerer(*proces) || ::lstat(navn.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        ::unlink(navn.c_str());  // one that cannot go is left; it harms nothing
     }
-    ::closedir(mappe);
+}
+
+std::vector<std::string> Navne_I_Mappen(const std::string& mappe)
+{
+    std::vector<std::string> navne;
+    std::error_code fejl;
+    std::filesystem::directory_iterator post(mappe, fejl);
+    for (; !fejl && post != std::filesystem::directory_iterator(); post.increment(fejl))
+        navne.push_back(post->path().filename().string());
+    return navne;
 }
 
 Erstatningsfil::Erstatningsfil(std::string_view navn) : navn_(navn)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "group/fil.h"
 #include "group/tekst.h"
@@ -66,11 +67,8 @@ std::optional<std::string> Find_Fil_Uden_Hensyn_Til_Store_Bogstaver(std::string_
     const std::string eget = tegnsaet::Filnavn_Paa_Disken(filnavn);
     std::error_code fejl;
     if (std::filesystem::exists(eget, fejl)) return eget;
-    // an unreadable directory has no other names to offer
-    for (const auto& post : std::filesystem::directory_iterator(".", fejl)) {
-        const std::string navn = post.path().filename().string();
-        if (Samme_Navn(navn, filnavn)) return navn;
-    }
+    for (std::string& navn : Navne_I_Mappen())
+        if (Samme_Navn(navn, filnavn)) return std::move(navn);
     return std::nullopt;
 }
 

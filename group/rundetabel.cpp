@@ -1,6 +1,7 @@
 #include "group/rundetabel.h"
 
 #include "group/gruppetype.h"
+#include "group/resultat.h"
 
 namespace {
 
@@ -15,13 +16,6 @@ void Giv_Farver(Spiller& hvid, Spiller& sort, int runde)
 {
     hvid.Farve[runde] = "H";
     sort.Farve[runde] = "S";
-}
-
-std::string_view Modsat_Farve(std::string_view farve)
-{
-    if (farve == "H") return "S";
-    if (farve == "S") return "H";
-    return " ";
 }
 
 }  // namespace
