@@ -121,8 +121,7 @@ int Opret_Gruppe_Fra_Trf(const Trf_Bestilling& b, std::ostream& ud, std::ostream
         return Status_Afvist;
     }
     Skriv_Advarsler(b, udfald, fejl);
-    Beregn_Mulige_Point();
-    Beregn_Alle();
+    Beregn_Gruppen();
     Gem_Gruppe_Som(findes.value_or(Gruppefilens_Navn()));
     ud << Utf8(Filnavn()) << ": "
        << Antal(static_cast<std::size_t>(Gruppe.Antal_Spillere), "spiller", "spillere") << ", "

@@ -205,6 +205,7 @@ void Start_Behandling()
         return;
     }
     if (*punkt == 1) {
+        // the new group is computed as its players are entered
         if (Navngiv_Gruppe() == Afslutning::Afbrudt || Opret_Gruppe() == Afslutning::Afbrudt) return;
         Gemt_Indhold.reset();
     } else if (*punkt == 2) {
@@ -214,8 +215,6 @@ void Start_Behandling()
     } else {
         return;
     }
-    Beregn_Mulige_Point();
-    Beregn_Alle();
     Vis_Gruppestatus();
     Gruppemenu_Valg = 6;
     Gruppe.Naeste_Spiller = 1;

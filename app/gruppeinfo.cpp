@@ -107,8 +107,7 @@ Afslutning Opret_Gruppe()
     }
     Forbered_Ny_Gruppe();
     Indtast_Spillere(1, Gruppe.Antal_Spillere);
-    Beregn_Mulige_Point();
-    Beregn_Alle();
+    Beregn_Gruppen();
     return Afslutning::Gennemfoert;
 }
 
@@ -135,8 +134,7 @@ void Ret_Oplysninger()
     // the schedule has already changed
     const Spillerinterval nye = tilpasning.nye_spillere;
     if (!nye.tomt()) Indtast_Spillere(nye.fra, nye.til);
-    Beregn_Mulige_Point();
-    Beregn_Alle();
+    Beregn_Gruppen();
 }
 
 void Vis_Gruppestatus()

@@ -9,8 +9,8 @@
 #include "entry/formularhjaelp.h"
 #include "group/gruppe.h"
 #include "group/gruppefil.h"
-#include "group/navngivning.h"
 #include "group/tekst.h"
+#include "rating/beregn_alle.h"
 #include "tui/skaerm.h"
 #include "tui/vaelg_fil.h"
 
@@ -88,17 +88,9 @@ void Hent_Gruppe()
     const std::string valgt = Vaelg_Gruppefil();
     Vis_F1_Tekst(true);
     // the file keeps its own name on the disk
-    const auto basis = Gruppenavn_Af_Filnavn(valgt);
-    if (!basis) {
-        Ryd_Felter();
-        Gruppe.Gruppenavn.toem();
-        Vis_Meddelelse(10);
-        return;
-    }
-    Gruppe.Gruppenavn = *basis;
-    const Indlaesning udfald = Indlaes_Gruppe(valgt);
+    const Hentning hentet = Hent_Og_Beregn(valgt, Hentes_Til::Rettelse);
     Ryd_Felter();
-    if (udfald != Indlaesning::Indlaest) {
+    if (hentet.udfald != Indlaesning::Indlaest) {
         // a damaged file loads nothing and changes nothing on disk
         Gruppe.Gruppenavn.toem();
         Vis_Meddelelse(10);

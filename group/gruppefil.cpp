@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "group/fil.h"
+#include "group/fillaesning.h"
 #include "group/gruppetype.h"
 #include "group/koerselsfejl.h"
 #include "group/navngivning.h"
@@ -81,6 +82,28 @@ Indlaesning Indlaes_Poster(std::vector<Spiller>& poster, Gruppe_Type& g)
     return Indlaesning::Indlaest;
 }
 
+constexpr std::size_t Stoerste_Gruppefil = Max_Poster * Spillerstoerrelse;
+
+Hentning Afvist(Indlaesning udfald) { return {udfald, Aarsag(udfald)}; }
+
+// The group name of a file named GRUPPENAVN.TUR in any folder.
+std::optional<std::string> Gruppenavn_Af_Sti(std::string_view sti)
+{
+    const auto skraastreg = sti.rfind('/');
+    return Gruppenavn_Af_Filnavn(skraastreg == std::string_view::npos ? sti : sti.substr(skraastreg + 1));
+}
+
+// A group the screens load is corrected and saved again: a file the
+// director may not write is the run-time error, and so is an incomplete last
+// record, which would be read short; both decided before anything is read.
+void Kraev_Rettelse_Mulig(const std::string& navn)
+{
+    Fil fil;
+    fil.Aabn(navn);
+    if (fil.Laengde() % static_cast<long long>(Spillerstoerrelse) != 0) Koerselsfejl(Post_Laest_Kort);
+    fil.Luk();
+}
+
 int Spillerposter(const Gruppe_Type& g)
 {
     return Er_Enkeltspiller(g) ? Poster_Til_Enkeltspiller : Spillere_I_Brug(g);
@@ -143,24 +166,43 @@ void Gem_Gruppe_Som(const std::string& navn, Gruppe_Type& g)
     g.Gruppefil = navn;
 }
 
-Indlaesning Indlaes_Gruppe(const std::string& disknavn, Gruppe_Type& g)
+std::string Aarsag(Indlaesning udfald)
 {
-    Fil fil;
-    fil.Aabn(disknavn);
-    const long long laengde = fil.Laengde();
-    // the incomplete last record would be read short: decided before anything is read
-    if (laengde % static_cast<long long>(Spillerstoerrelse) != 0) Koerselsfejl(Post_Laest_Kort);
-    if (auto afvist = Afvist_Postantal(static_cast<std::size_t>(laengde) / Spillerstoerrelse)) return *afvist;
-
-    std::vector<Spiller> poster;
-    while (!fil.Ved_Slut()) {
-        if (poster.size() == Max_Poster) return Indlaesning::For_Mange_Poster;  // it grew meanwhile
-        fil.Laes_Post(poster.emplace_back());
+    const auto ikke_en_gruppefil = [](std::string_view hvorfor) { return "ikke en gruppefil: " + std::string(hvorfor); };
+    switch (udfald) {
+    case Indlaesning::Indlaest: break;
+    case Indlaesning::Ingen_Poster: return ikke_en_gruppefil("filen er tom");
+    case Indlaesning::For_Mange_Poster: return ikke_en_gruppefil("flere poster end en gruppe kan have");
+    case Indlaesning::Ukendt_Turneringstype:
+        return ikke_en_gruppefil("første post har ingen turneringstype A, D, M eller E");
+    case Indlaesning::Umuligt_Spillerantal:
+        return ikke_en_gruppefil("antallet af spillere passer ikke til turneringstypen");
+    case Indlaesning::Umuligt_Rundeantal: return ikke_en_gruppefil("flere runder end en gruppe kan have");
+    case Indlaesning::Ugyldig_Modstander: return ikke_en_gruppefil("et modstandernummer uden for 0-99");
+    case Indlaesning::Ufuldstaendig_Post:
+        return ikke_en_gruppefil("længden er ikke et helt antal spillerposter på 238 byte");
+    case Indlaesning::Ikke_Gruppefilnavn:
+        return "navnet er ikke en gruppes filnavn (GRUPPENAVN.TUR, højst 8 tegn: A-Z, Æ, Ø, Å, 0-9, - og _)";
+    case Indlaesning::Ulaeselig: return "filen kan ikke læses";
     }
-    fil.Luk();
-    const Indlaesning udfald = Indlaes_Poster(poster, g);
-    if (udfald == Indlaesning::Indlaest) g.Gruppefil = disknavn;
-    return udfald;
+    return {};
+}
+
+Hentning Hent_Gruppefil(std::string_view sti, Hentes_Til til, Gruppe_Type& g)
+{
+    const auto gruppenavn = Gruppenavn_Af_Sti(sti);
+    if (!gruppenavn) return Afvist(Indlaesning::Ikke_Gruppefilnavn);
+    const std::string navn(sti);
+    if (til == Hentes_Til::Rettelse) Kraev_Rettelse_Mulig(navn);
+    std::vector<std::uint8_t> indhold;
+    const std::string for_stor = Aarsag(Indlaesning::For_Mange_Poster);
+    if (auto fejl = Laes_Fil(navn, indhold, Stoerste_Gruppefil, for_stor))
+        return {*fejl == for_stor ? Indlaesning::For_Mange_Poster : Indlaesning::Ulaeselig, *fejl};
+    const Indlaesning udfald = Indlaes_Gruppe_Fra_Bytes(indhold, g);
+    if (udfald != Indlaesning::Indlaest) return Afvist(udfald);
+    g.Gruppenavn = *gruppenavn;
+    g.Gruppefil = navn;
+    return {};
 }
 
 Indlaesning Indlaes_Gruppe_Fra_Bytes(std::span<const std::uint8_t> indhold, Gruppe_Type& g)

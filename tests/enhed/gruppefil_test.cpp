@@ -136,7 +136,7 @@ TEST_F(Gruppefil_Test, ASinglePlayerGroupAlwaysWritesTwentyThreeRecords)
     for (int r = 1; r <= 23; ++r) EXPECT_EQ(Post_Nr(forventet, r), Post_Nr(fil, r)) << "record " << r;
 
     auto hentet = Ny_Gruppe("", 0, 0, 2);
-    ASSERT_EQ(Indlaesning::Indlaest, Indlaes_Gruppe("TEST.TUR", *hentet));
+    ASSERT_EQ(Indlaesning::Indlaest, Hent_Gruppefil("TEST.TUR", Hentes_Til::Rettelse, *hentet).udfald);
     EXPECT_EQ(1, hentet->Antal_Spillere);
     EXPECT_EQ(5, hentet->Antal_Partier);
 }
@@ -159,7 +159,7 @@ TEST_F(Gruppefil_Test, EveryKindOfGroupComesBackAsItWasSaved)
 
         auto hentet = Ny_Gruppe("M", 7, 7, 2);
         hentet->Turneringsnavn = "En helt anden turnering";
-        ASSERT_EQ(Indlaesning::Indlaest, Indlaes_Gruppe("TEST.TUR", *hentet));
+        ASSERT_EQ(Indlaesning::Indlaest, Hent_Gruppefil("TEST.TUR", Hentes_Til::Rettelse, *hentet).udfald);
         const int n = type == "E" ? 22 : spillere;
         EXPECT_TRUE(hentet->Fil_Aaben);
         EXPECT_EQ(spillere, hentet->Antal_Spillere);
@@ -186,7 +186,7 @@ TEST_F(Gruppefil_Test, SettingsComeFromTheFirstRecordOnly)
     fil.replace(Post, 8, anden);
     Skriv_Indhold("TEST.TUR", fil);
     auto g = Ny_Gruppe("", 0, 0, 2);
-    ASSERT_EQ(Indlaesning::Indlaest, Indlaes_Gruppe("TEST.TUR", *g));
+    ASSERT_EQ(Indlaesning::Indlaest, Hent_Gruppefil("TEST.TUR", Hentes_Til::Rettelse, *g).udfald);
     EXPECT_EQ(80, g->Antal_Spillere);
     EXPECT_EQ("M", g->Turneringstype.tekst());
     EXPECT_EQ("E", g->Resultattype.tekst());
@@ -249,7 +249,7 @@ TEST_F(Gruppefil_Test, ADamagedFileIsRefusedAndChangesNothing)
         Skriv_Indhold("TEST.TUR", fil);
         auto g = Ny_Gruppe("A", 5, 5, 3);
         const std::string foer = Aftryk(*g);
-        EXPECT_EQ(t.udfald, Indlaes_Gruppe("TEST.TUR", *g));
+        EXPECT_EQ(t.udfald, Hent_Gruppefil("TEST.TUR", Hentes_Til::Rettelse, *g).udfald);
         EXPECT_TRUE(foer == Aftryk(*g)) << "the group was touched";
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(fil.data());
         EXPECT_EQ(t.udfald, Indlaes_Gruppe_Fra_Bytes({bytes, fil.size()}, *g));
@@ -293,7 +293,7 @@ TEST_F(Gruppefil_Test, OddBytesOutsideWhatIsUsedStillLoad)
         t.aendring(fil);
         Skriv_Indhold("TEST.TUR", fil);
         auto g = Ny_Gruppe("", 0, 0, 2);
-        ASSERT_EQ(Indlaesning::Indlaest, Indlaes_Gruppe("TEST.TUR", *g));
+        ASSERT_EQ(Indlaesning::Indlaest, Hent_Gruppefil("TEST.TUR", Hentes_Til::Rettelse, *g).udfald);
         EXPECT_EQ(4, g->Antal_Spillere);
         t.kontrol(*g);
     }
@@ -304,7 +304,7 @@ TEST_F(Gruppefil_Test, AnIncompleteRecordIsRunTimeError100BeforeAnythingIsRead)
     const std::string fil = Fil_Af("A", 4, 3) + "x";
     Skriv_Indhold("TEST.TUR", fil);
     auto g = Ny_Gruppe("A", 5, 5, 3);
-    EXPECT_EXIT(Indlaes_Gruppe("TEST.TUR", *g), ::testing::ExitedWithCode(100), "^Runtime error 100\n$");
+    EXPECT_EXIT(Hent_Gruppefil("TEST.TUR", Hentes_Til::Rettelse, *g).udfald, ::testing::ExitedWithCode(100), "^Runtime error 100\n$");
     const std::string foer = Aftryk(*g);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(fil.data());
     EXPECT_EQ(Indlaesning::Ufuldstaendig_Post, Indlaes_Gruppe_Fra_Bytes({bytes, fil.size()}, *g));
@@ -314,14 +314,14 @@ TEST_F(Gruppefil_Test, AnIncompleteRecordIsRunTimeError100BeforeAnythingIsRead)
 TEST_F(Gruppefil_Test, AFileThatCannotBeOpenedForWritingIsItsRunTimeError)
 {
     auto g = Ny_Gruppe("A", 4, 3);
-    EXPECT_EXIT(Indlaes_Gruppe("TEST.TUR", *g), ::testing::ExitedWithCode(2), "Runtime error 2");
+    EXPECT_EXIT(Hent_Gruppefil("TEST.TUR", Hentes_Til::Rettelse, *g).udfald, ::testing::ExitedWithCode(2), "Runtime error 2");
     fs::create_directory("TEST.TUR");
-    EXPECT_EXIT(Indlaes_Gruppe("TEST.TUR", *g), ::testing::ExitedWithCode(5), "Runtime error 5");
+    EXPECT_EXIT(Hent_Gruppefil("TEST.TUR", Hentes_Til::Rettelse, *g).udfald, ::testing::ExitedWithCode(5), "Runtime error 5");
     fs::remove("TEST.TUR");
     if (!Rettigheder_Binder()) return;
     const std::string fil = Fil_Af("A", 4, 3);
     fs::permissions("TEST.TUR", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    EXPECT_EXIT(Indlaes_Gruppe("TEST.TUR", *g), ::testing::ExitedWithCode(5), "Runtime error 5");
+    EXPECT_EXIT(Hent_Gruppefil("TEST.TUR", Hentes_Til::Rettelse, *g).udfald, ::testing::ExitedWithCode(5), "Runtime error 5");
     EXPECT_TRUE(fil == Indhold("TEST.TUR"));
 }
 
@@ -385,7 +385,7 @@ TEST_F(Gruppefil_Test, ADanishNameIsItsUtf8FormOnTheDiskForTheGroupAndItsReports
 
     auto hentet = std::make_unique<Gruppe_Type>();
     hentet->Gruppenavn = "H\x9DST-A";
-    ASSERT_EQ(Indlaesning::Indlaest, Indlaes_Gruppe("HØST-A.TUR", *hentet));
+    ASSERT_EQ(Indlaesning::Indlaest, Hent_Gruppefil("HØST-A.TUR", Hentes_Til::Rettelse, *hentet).udfald);
     Gem_Gruppe(*hentet);
     EXPECT_TRUE(gemt == Indhold("HØST-A.TUR")) << "the group did not come back byte for byte";
 
@@ -407,7 +407,7 @@ TEST_F(Gruppefil_Test, AGroupLoadedFromAFileKeepsThatFilesOwnName)
 
         auto hentet = std::make_unique<Gruppe_Type>();
         hentet->Gruppenavn = disknavn == "lille.tur" ? "LILLE" : "H\x9DST";
-        ASSERT_EQ(Indlaesning::Indlaest, Indlaes_Gruppe(disknavn, *hentet)) << disknavn;
+        ASSERT_EQ(Indlaesning::Indlaest, Hent_Gruppefil(disknavn, Hentes_Til::Rettelse, *hentet).udfald) << disknavn;
         EXPECT_EQ(disknavn, hentet->Gruppefil);
         EXPECT_TRUE(Har_Gruppefil(*hentet));
         Gem_Gruppe(*hentet);

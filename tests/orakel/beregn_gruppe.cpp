@@ -50,8 +50,7 @@ int main(int argc, char** argv)
         return 1;
     }
     Saet_Udviklingskoefficienter();
-    Beregn_Mulige_Point();
-    Beregn_Alle();
+    Beregn_Gruppen();
     if (argc == 4) {
         Gruppe.Hoejeste_Score = 999.0;
         const Real48 antaget = Real48::Fra(std::strtod(argv[3], nullptr));

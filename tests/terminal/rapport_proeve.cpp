@@ -44,8 +44,7 @@ void Byg_Gruppe()
             hvid.Resultat[runde] = remis ? "½"_cp : "1";
             sort.Resultat[runde] = remis ? "½"_cp : "0";
         }
-    Beregn_Mulige_Point();
-    Beregn_Alle();
+    Beregn_Gruppen();
 }
 
 void Koer(const char* hvad)
