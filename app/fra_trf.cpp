@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/kommandosvar.h"
-#include "app/meddelelser.h"
+#include "entry/meddelelser.h"
 #include "group/gruppe.h"
 #include "group/gruppefil.h"
 #include "group/gruppetype.h"

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/farver.h"
-#include "app/meddelelser.h"
-#include "app/ramme.h"
+#include "entry/farver.h"
 #include "entry/formularer.h"
 #include "entry/formularhjaelp.h"
 #include "entry/gruppeoplysninger.h"
+#include "entry/meddelelser.h"
+#include "entry/ramme.h"
 #include "entry/spiller.h"
 #include "group/gruppe.h"
 #include "group/gruppeaendring.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/farver.h"
-#include "app/meddelelser.h"
-#include "app/ramme.h"
+#include "entry/farver.h"
 #include "entry/formularer.h"
 #include "entry/formularhjaelp.h"
+#include "entry/meddelelser.h"
+#include "entry/ramme.h"
 #include "group/gruppe.h"
 #include "group/gruppefil.h"
 #include "group/tekst.h"

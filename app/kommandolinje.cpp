@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/fra_trf.h"
-#include "app/meddelelser.h"
+#include "entry/meddelelser.h"
 #include "group/fillaesning.h"
 #include "group/gruppe.h"
 #include "group/gruppefil.h"

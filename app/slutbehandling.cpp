@@ -1,7 +1,7 @@
 #include "app/slutbehandling.h"
 
-#include "app/meddelelser.h"
-#include "app/menuer.h"
+#include "entry/meddelelser.h"
+#include "entry/menuer.h"
 #include "group/gruppe.h"
 #include "group/gruppefil.h"
 #include "group/navngivning.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/ramme.h"
 #include "entry/formularer.h"
 #include "entry/formularhjaelp.h"
 #include "entry/modstandere.h"
+#include "entry/ramme.h"
 #include "group/foedselsdato.h"
 #include "group/gruppe.h"
 #include "group/gruppetype.h"

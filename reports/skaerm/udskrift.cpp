@@ -1,9 +1,9 @@
 #include "reports/skaerm/udskrift.h"
 
-#include "app/farver.h"
-#include "app/meddelelser.h"
-#include "app/menuer.h"
-#include "app/ramme.h"
+#include "entry/farver.h"
+#include "entry/meddelelser.h"
+#include "entry/menuer.h"
+#include "entry/ramme.h"
 #include "group/fil.h"
 #include "group/navngivning.h"
 #include "group/tekst.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/farver.h"
-#include "app/ramme.h"
+#include "entry/farver.h"
+#include "entry/ramme.h"
 #include "group/gruppe.h"
 #include "group/gruppetype.h"
 #include "group/rundetabel.h"

@@ -1,9 +1,9 @@
-#include "app/meddelelser.h"
+#include "entry/meddelelser.h"
 
 #include <array>
 #include <string_view>
 
-#include "app/farver.h"
+#include "entry/farver.h"
 #include "group/tekst.h"
 #include "tui/skaerm.h"
 #include "tui/vindue.h"
