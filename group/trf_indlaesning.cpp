@@ -400,7 +400,7 @@ void Advarsler(Import& imp, const Gruppe_Type& g)
 bool Byg_Gruppe(Import& imp, Gruppe_Type& g)
 {
     g.Turneringstype = imp.type;
-    g.Resultattype = "E";
+    g.Resultattype = Enkeltresultat;
     g.Korrektion = "N";
     g.Antal_Spillere = static_cast<std::int16_t>(imp.Antal());
     g.Turneringsnavn = imp.fil.turneringsnavn;

@@ -100,7 +100,7 @@ Pointsum Optael_Enkeltresultater(Spiller& s, int nummer, int runder, int& ikke_r
             continue;
         const int m = s.Modstander[k];
         const Partiudfald u = Udfald_Af(s.Resultat[k]);
-        if (u == Partiudfald::Blank && Er_Spiller(m)) ++partier;
+        if (u == Partiudfald::Blank && Er_Ratet_Modstander(m)) ++partier;
         if (Uden_Spil(u) && m > nummer) ++ikke_ratede;
     }
     const auto turneringshalve = static_cast<int>(taellere & 0xFF);
