@@ -84,11 +84,18 @@ Afslutning Navngiv_Gruppe()
 void Hent_Gruppe()
 {
     Skriv_Arbejdstekster(Valgskaerm);
-    Vis_F1_Tekst(false);
-    const std::string valgt = Vaelg_Gruppefil();
-    Vis_F1_Tekst(true);
-    // the file keeps its own name on the disk
-    const Hentning hentet = Hent_Og_Beregn(valgt, Hentes_Til::Rettelse);
+    Hentning hentet;
+    for (;;) {
+        Vis_F1_Tekst(false);
+        const std::string valgt = Vaelg_Gruppefil();
+        Vis_F1_Tekst(true);
+        // the file keeps its own name on the disk
+        hentet = Hent_Og_Beregn(valgt, Hentes_Til::Rettelse);
+        if (hentet.udfald != Indlaesning::Ufuldstaendig_Post) break;
+        // a file cut short is said on the spot, and the director chooses again
+        Vis_Meddelelsestekst("Gruppefilen " + tegnsaet::Filnavn_Fra_Disken(valgt) +
+                             std::string(" er beskadiget - tryk på en vilkårlig tast"_cp));
+    }
     Ryd_Felter();
     if (hentet.udfald != Indlaesning::Indlaest) {
         // a damaged file loads nothing and changes nothing on disk

@@ -11,7 +11,6 @@
 #include "group/fil.h"
 #include "group/fillaesning.h"
 #include "group/gruppetype.h"
-#include "group/koerselsfejl.h"
 #include "group/navngivning.h"
 #include "group/tekst.h"
 
@@ -94,13 +93,11 @@ std::optional<std::string> Gruppenavn_Af_Sti(std::string_view sti)
 }
 
 // A group the screens load is corrected and saved again: a file the
-// director may not write is the run-time error, and so is an incomplete last
-// record, which would be read short; both decided before anything is read.
+// director may not write is the run-time error, decided before anything is read.
 void Kraev_Rettelse_Mulig(const std::string& navn)
 {
     Fil fil;
     fil.Aabn(navn);
-    if (fil.Laengde() % static_cast<long long>(Spillerstoerrelse) != 0) Koerselsfejl(Post_Laest_Kort);
     fil.Luk();
 }
 
@@ -137,12 +134,7 @@ std::vector<std::uint8_t> Indtastet_Indhold(const Gruppe_Type& g)
     return indhold;
 }
 
-bool Har_Gruppefil(const Gruppe_Type& g)
-{
-    if (g.Fil_Aaben) return true;
-    const std::string navn = Gruppefilens_Navn(g);
-    return !navn.empty() && Findes(navn);
-}
+bool Har_Gruppefil(const Gruppe_Type& g) { return !g.Gruppefil.empty(); }
 
 void Gem_Gruppe(Gruppe_Type& g) { Gem_Gruppe_Som(Gruppefilens_Navn(g), g); }
 
@@ -217,8 +209,10 @@ Indlaesning Indlaes_Gruppe_Fra_Bytes(std::span<const std::uint8_t> indhold, Grup
 
 void Slet_Gruppe(Gruppe_Type& g)
 {
-    // a file gone meanwhile is as deleted as the director wants it
-    Slet_Fil_Hvis_Den_Findes(Gruppefilens_Navn(g));
+    // only the file this visit loaded or wrote; one gone meanwhile is as
+    // deleted as the director wants it
+    if (!Har_Gruppefil(g)) return;
+    Slet_Fil_Hvis_Den_Findes(g.Gruppefil);
     if (!Sikkert_Gruppenavn(g.Gruppenavn.tekst())) return;
     for (const char* endelse : Rapportendelser)
         Slet_Fil_Hvis_Den_Findes(tegnsaet::Filnavn_Paa_Disken(Rapportfilnavn(endelse, g)));

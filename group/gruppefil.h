@@ -29,7 +29,7 @@ enum class Indlaesning {
     Umuligt_Spillerantal,       // no group of the type has that many players
     Umuligt_Rundeantal,         // more rounds or games than the round arrays hold
     Ugyldig_Modstander,         // an opponent number outside 0..99 in a round in use
-    Ufuldstaendig_Post,         // the length is no whole number of records
+    Ufuldstaendig_Post,         // the length is no whole number of records: a file cut short
     Ikke_Gruppefilnavn,         // the name is not GRUPPENAVN.TUR
     Ulaeselig,                  // the file cannot be read
 };
@@ -58,8 +58,8 @@ void Opdater_Partiantal_I_Posterne(Gruppe_Type& g = Gruppe);
 // mean that nothing was entered in between.
 std::vector<std::uint8_t> Indtastet_Indhold(const Gruppe_Type& g = Gruppe);
 
-// Whether the group has a file under its name (Gruppefilens_Navn): loaded
-// from it, or saved to it in this visit.
+// Whether the group has a file this visit loaded it from or saved it to
+// (`Gruppefil`); a file of its name that another run wrote is not its own.
 bool Har_Gruppefil(const Gruppe_Type& g = Gruppe);
 
 // Writes the whole group to its file (Gruppefilens_Navn), Aktuel_Spiller as
@@ -76,8 +76,7 @@ void Gem_Gruppe_Som(const std::string& navn, Gruppe_Type& g = Gruppe);
 // name upper-cased, `Gruppefil` is `sti` and `Fil_Aaben` tells that the group
 // came from its file; refused, the group is exactly as it was. For the
 // screens (Rettelse) a file the director may not write is run-time error 5
-// and a length that is not a whole number of records run-time error 100,
-// both before anything is read. Totals, `Mulige_Point` and the computed
+// before anything is read; a damaged file is refused as on the command line. Totals, `Mulige_Point` and the computed
 // fields are the caller's to recompute (rating/beregn_alle.h).
 Hentning Hent_Gruppefil(std::string_view sti, Hentes_Til til, Gruppe_Type& g = Gruppe);
 

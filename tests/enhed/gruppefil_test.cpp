@@ -299,13 +299,21 @@ TEST_F(Gruppefil_Test, OddBytesOutsideWhatIsUsedStillLoad)
     }
 }
 
-TEST_F(Gruppefil_Test, AnIncompleteRecordIsRunTimeError100BeforeAnythingIsRead)
+// A file cut short (a copy broken off) is refused for the screens as for the
+// command line, and neither the group nor the file changes.
+TEST_F(Gruppefil_Test, AFileCutShortIsRefusedAndChangesNothing)
 {
     const std::string fil = Fil_Af("A", 4, 3) + "x";
     Skriv_Indhold("TEST.TUR", fil);
     auto g = Ny_Gruppe("A", 5, 5, 3);
-    EXPECT_EXIT(Hent_Gruppefil("TEST.TUR", Hentes_Til::Rettelse, *g).udfald, ::testing::ExitedWithCode(100), "^Runtime error 100\n$");
     const std::string foer = Aftryk(*g);
+    for (const Hentes_Til til : {Hentes_Til::Rettelse, Hentes_Til::Laesning}) {
+        const Hentning hentet = Hent_Gruppefil("TEST.TUR", til, *g);
+        EXPECT_EQ(Indlaesning::Ufuldstaendig_Post, hentet.udfald);
+        EXPECT_EQ("ikke en gruppefil: længden er ikke et helt antal spillerposter på 238 byte", hentet.aarsag);
+        EXPECT_TRUE(foer == Aftryk(*g));
+    }
+    EXPECT_TRUE(fil == Indhold("TEST.TUR"));
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(fil.data());
     EXPECT_EQ(Indlaesning::Ufuldstaendig_Post, Indlaes_Gruppe_Fra_Bytes({bytes, fil.size()}, *g));
     EXPECT_TRUE(foer == Aftryk(*g));
@@ -427,8 +435,23 @@ TEST_F(Gruppefil_Test, AGroupHasAFileOnceLoadedOrSaved)
     g->Gruppefil.clear();
     g->Gruppenavn.toem();
     EXPECT_FALSE(Har_Gruppefil(*g));
-    g->Fil_Aaben = true;
-    EXPECT_TRUE(Har_Gruppefil(*g));
+    auto hentet = std::make_unique<Gruppe_Type>();
+    ASSERT_EQ(Indlaesning::Indlaest, Hent_Gruppefil("TEST.TUR", Hentes_Til::Rettelse, *hentet).udfald);
+    EXPECT_TRUE(Har_Gruppefil(*hentet));
+}
+
+// A new group never saved has no file of its own, also when another run
+// (or --fra-trf) wrote a file of its name meanwhile: deleting it erases
+// nothing of that file or its reports.
+TEST_F(Gruppefil_Test, DeletingANewGroupNeverErasesAnotherRunsFile)
+{
+    auto g = Ny_Gruppe("A", 4, 3);
+    const std::string andens = Fil_Af("M", 5, 3);
+    Skriv_Indhold("TEST.RAT", "rapport");
+    EXPECT_FALSE(Har_Gruppefil(*g));
+    Slet_Gruppe(*g);
+    EXPECT_EQ((std::set<std::string>{"TEST.RAT", "TEST.TUR"}), Filnavne());
+    EXPECT_TRUE(andens == Indhold("TEST.TUR"));
 }
 
 // Whether the director entered anything since the file was written: every

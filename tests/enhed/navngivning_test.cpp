@@ -58,6 +58,7 @@ TEST(Gruppenavn_Af_Filnavn, UpperCasedBaseOfAGroupFileNameOnly)
         {"HOLD1.RAT", std::nullopt},
         {"HOLD1.TUR.BAK", std::nullopt},
         {"HO LD.TUR", std::nullopt},
+        {"A\u030ALBORG.TUR", "\x8FLBORG"},  // Å as A and a combining ring
     };
     for (const auto& t : tilfaelde) EXPECT_EQ(t.gruppe, Gruppenavn_Af_Filnavn(t.disknavn)) << t.disknavn;
 }
@@ -88,6 +89,7 @@ const Navnetilfaelde Navne[] = {
     {"lille", Navneudfald::Findes, "lille", "", ""},
     {"Gammel\x9B", Navneudfald::Findes, "Gammel\x9B", "", ""},
     {"k\x86l", Navneudfald::Findes, "k\x86l", "", ""},
+    {"\x86lborg", Navneudfald::Findes, "\x86lborg", "", ""},
 };
 
 class Navngivning : public Midlertidig_Mappe {};
@@ -98,6 +100,7 @@ TEST_F(Navngivning, FormsAFileNameOnlyFromAFreeNameOfTheAllowedCharacters)
     Skriv_Indhold("lille.tur", "x");
     Skriv_Indhold("GAMMEL\x9D.TUR", "x");  // GAMMELØ.TUR as an old disk wrote it
     Skriv_Indhold("Kål.Tur", "x");
+    Skriv_Indhold("A\u030ALBORG.TUR", "x");  // ÅLBORG.TUR with a decomposed Å
     for (const auto& n : Navne) {
         Gruppe_Type g;
         g.Gruppenavn = n.indtastet;
@@ -107,7 +110,7 @@ TEST_F(Navngivning, FormsAFileNameOnlyFromAFreeNameOfTheAllowedCharacters)
         EXPECT_EQ(n.paa_disken, Gruppefilens_Navn(g)) << n.indtastet;
     }
     EXPECT_EQ(1u, std::filesystem::file_size("FINDES.TUR"));
-    EXPECT_EQ(4, std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()));
+    EXPECT_EQ(5, std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()));
 }
 
 TEST_F(Navngivning, FindsAFileInAnyLetterCaseUnderEitherForm)
