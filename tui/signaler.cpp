@@ -80,6 +80,16 @@ extern "C" void Ved_Afslutning(int signal)
     std::raise(signal);
 }
 
+// A fault in the program itself: the terminal is put back with what was
+// made ready (write and tcsetattr only), then the signal, its handler reset,
+// ends the process as it would have without us (on a fault the instruction
+// runs again and faults again).
+extern "C" void Ved_Fejl(int signal)
+{
+    if (Aktiv) Giv_Skallen_Terminalen();
+    std::raise(signal);
+}
+
 }  // namespace
 
 void Installer_Signaler()
@@ -98,6 +108,9 @@ void Installer_Signaler()
     sigaction(SIGTSTP, &sa, nullptr);
     sa.sa_handler = Ved_Afslutning;
     for (const int s : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) sigaction(s, &sa, nullptr);
+    sa.sa_handler = Ved_Fejl;
+    sa.sa_flags = SA_RESETHAND;
+    for (const int s : {SIGSEGV, SIGBUS, SIGFPE, SIGABRT}) sigaction(s, &sa, nullptr);
 }
 
 void Forbered_Gendannelse(std::string_view gendan, std::string_view genoptag, const Tastaturtilstande& tilstande)

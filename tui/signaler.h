@@ -7,7 +7,8 @@
 // shell its terminal back while the program is stopped, and the program its
 // own when it goes on. SIGTERM, SIGHUP, SIGINT and SIGQUIT (sent from
 // outside; the keyboard sends no SIGINT or SIGQUIT) put the terminal back
-// and end the process as they would have without us.
+// and end the process as they would have without us; so do the signals of a
+// fault, SIGSEGV, SIGBUS, SIGFPE and SIGABRT.
 #pragma once
 
 #include <string_view>

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "midlertidig_mappe.h"
 
@@ -333,6 +335,23 @@ TEST_F(Fil_Test, ASaveThroughALinkWritesItsTarget)
     }
     EXPECT_EQ((std::set<std::string>{"HOLD1.TUR", "KAEDE.TUR", "delt"}), Filnavne());
     EXPECT_EQ(std::set<std::string>{"HOLD1.TUR"}, Filnavne("delt")) << "no temporary file is left beside the target";
+}
+
+// A walk of a directory never fails: a folder that is missing or cannot be
+// read has no names, and a dangling link is a name like any other.
+TEST_F(Fil_Test, TheWalkOfADirectoryNeverFails)
+{
+    Skriv_Indhold("A.TUR", "x");
+    fs::create_symlink("MANGLER.TUR", "LINK.TUR");
+    EXPECT_EQ((std::vector<std::string>{}), Navne_I_Mappen("findes-ikke"));
+    std::vector<std::string> navne = Navne_I_Mappen();
+    std::sort(navne.begin(), navne.end());
+    EXPECT_EQ((std::vector<std::string>{"A.TUR", "LINK.TUR"}), navne);
+    if (!Rettigheder_Binder()) return;
+    fs::create_directory("laast");
+    Skriv_Indhold("laast/B.TUR", "x");
+    fs::permissions("laast", fs::perms::none);
+    EXPECT_EQ((std::vector<std::string>{}), Navne_I_Mappen("laast"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-"""SIGTERM, SIGHUP, SIGINT and SIGQUIT sent from outside end the program
+"""SIGTERM, SIGHUP, SIGINT and SIGQUIT sent from outside, and the signals of
+a fault (SIGSEGV, SIGBUS, SIGFPE, SIGABRT), end the program by that signal
 with the terminal restored (the keys Ctrl-C and Ctrl-\\ send no signal:
 test_ctrl_c.py); a key typed while the program waits is answered at once;
 after SIGTSTP (sent, or the key Ctrl-Z) and SIGCONT the program's screen is
@@ -35,6 +36,22 @@ def test_sigquit(t):
     ender_med_terminalen_gendannet(t, signal.SIGQUIT)
 
 
+def test_sigsegv(t):
+    ender_med_terminalen_gendannet(t, signal.SIGSEGV)
+
+
+def test_sigbus(t):
+    ender_med_terminalen_gendannet(t, signal.SIGBUS)
+
+
+def test_sigfpe(t):
+    ender_med_terminalen_gendannet(t, signal.SIGFPE)
+
+
+def test_sigabrt(t):
+    ender_med_terminalen_gendannet(t, signal.SIGABRT)
+
+
 def stop_og_fortsaet(t, stop):
     til_hovedmenu(t)
     t.tast("Down")
@@ -66,5 +83,5 @@ def test_ctrl_z(t):
     stop_og_fortsaet(t, lambda: t.send_bytes(b"\x1a"))
 
 
-Scenarie(test_sigterm, test_sighup, test_sigint, test_sigquit, test_stop_og_fortsaet,
-         test_ctrl_z).koer()
+Scenarie(test_sigterm, test_sighup, test_sigint, test_sigquit, test_sigsegv, test_sigbus, test_sigfpe,
+         test_sigabrt, test_stop_og_fortsaet, test_ctrl_z).koer()
