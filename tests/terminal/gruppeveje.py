@@ -45,6 +45,7 @@ MEDDELELSER = {
     29: "Gruppenavn kan kun have bogstaverne A-Z, Æ, Ø, Å, tallene 0-9, - og _",
     30: "Opnået points kan ikke være mindre end 0",
     31: "Antal runder kan ikke være mindre end en spillers opnåede points",
+    32: "# mangler rating - indtast den først",  # '#' names the player
 }
 
 # the notices of the message line that wait for no key
