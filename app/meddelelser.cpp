@@ -11,7 +11,8 @@ namespace {
 
 constexpr std::size_t Stoerste_Laengde = 74;
 
-bool Oplysning_Vises = false;
+// The length of the notice shown, 0 when none is.
+std::size_t Oplysningens_Laengde = 0;
 
 // Message n is Meddelelser[n - 1].
 // A '#' in a text stands for what the caller names (a player).
@@ -70,7 +71,9 @@ std::string Meddelelsestekst_Uden_Tast(std::uint8_t nummer, std::string_view ind
 
 void Vis_Meddelelse(std::uint8_t nummer, std::string_view indsat)
 {
-    const std::string tekst = Meddelelsestekst(nummer, indsat).substr(0, Stoerste_Laengde);
+    std::string tekst = Meddelelsestekst(nummer, indsat).substr(0, Stoerste_Laengde);
+    // a message covers a longer notice whole, which comes back after the key
+    if (tekst.size() < Oplysningens_Laengde) tekst.resize(Oplysningens_Laengde, ' ');
     const Farvepar farve = Farveopsaetning.Farve_Besked;
     Skjul_Markoer();
     Vis_Besked(4, 24, farve.fg, farve.bg, tekst);
@@ -80,14 +83,16 @@ void Vis_Meddelelse(std::uint8_t nummer, std::string_view indsat)
 void Vis_Oplysning(std::string_view tekst)
 {
     const Farvepar farve = Farveopsaetning.Farve_Besked;
-    Skriv_Tekst(4, 24, farve.fg, farve.bg, tekst.substr(0, Stoerste_Laengde));
-    Oplysning_Vises = true;
+    Fjern_Oplysning();
+    const std::string_view vist = tekst.substr(0, Stoerste_Laengde);
+    Skriv_Tekst(4, 24, farve.fg, farve.bg, vist);
+    Oplysningens_Laengde = vist.size();
 }
 
 void Fjern_Oplysning()
 {
-    if (!Oplysning_Vises) return;
+    if (Oplysningens_Laengde == 0) return;
     const Farvepar farve = Farveopsaetning.Farve_Besked;
     Tegn_Boks(3, 24, 78, 24, farve.fg, farve.bg, 0);
-    Oplysning_Vises = false;
+    Oplysningens_Laengde = 0;
 }

@@ -58,8 +58,9 @@ def rundetabel(n, dobbelt):
 class Bygger:
     def __init__(self, rnd, uden_rating_rnd=None):
         self.rnd = rnd
-        # draws of its own, so the groups are otherwise those of the seed
-        self.uden_rating_rnd = uden_rating_rnd or random.Random(0)
+        # draws of its own, so the groups are otherwise those of the seed;
+        # none: every rating is entered
+        self.uden_rating_rnd = uden_rating_rnd
         self.vinder = self.taber = None  # a player who wins, one who loses every game
         self.uden_spil = 1  # weight of forfeits; high in groups where few games were played
 
@@ -117,7 +118,7 @@ class Bygger:
         of a rating never entered: the last ones (players added and their
         form left with ESC) or any (a TRF file's unrated players)."""
         rnd = self.uden_rating_rnd
-        if rnd.random() >= 0.15:
+        if rnd is None or rnd.random() >= 0.15:
             return
         numre = list(range(foerste, sidste + 1))
         antal = rnd.randrange(1, min(3, len(numre)) + 1)
@@ -291,7 +292,8 @@ class Bygger:
         return b"".join(bytes(rekorder[i]) for i in range(1, antal + 1)) + bytes(sidste)
 
 
-def grupper(antal, froe):
-    """`antal` group files from a fixed seed, types in turn so each is well represented."""
-    bygger = Bygger(random.Random(froe), random.Random(froe + 1))
+def grupper(antal, froe, uden_rating=True):
+    """`antal` group files from a fixed seed, types in turn so each is well
+    represented; some with ratings never entered unless `uden_rating` is false."""
+    bygger = Bygger(random.Random(froe), random.Random(froe + 1) if uden_rating else None)
     return [bygger.gruppe("ADME"[i % 4]) for i in range(antal)]
