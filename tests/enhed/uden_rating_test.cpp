@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/gruppeinfo.h"
 #include "group/gruppetype.h"
 #include "rating/beregn_alle.h"
 #include "tests/enhed/testgruppe.h"
@@ -170,6 +171,38 @@ TEST(Uden_Rating, TheRecordsThatLackARating)
 
     auto enkelt = testgruppe::Enkeltspiller(0, {2000, 0, 2000, 0}, 2.0);
     EXPECT_EQ((std::vector<int>{1, 3, 5}), Poster_Uden_Rating(*enkelt));
+}
+
+// How the status screen and the refusal of a report name them: players in
+// runs, a single player's opponents by their rounds.
+TEST(Uden_Rating, TheStatusScreenAndTheRefusalNameThem)
+{
+    struct Tilfaelde {
+        const char* type;
+        std::vector<int> ratings;  // records 1, 2, ...
+        const char* status;
+        const char* foerste;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {"M", {1500, 1600, 1700, 1800, 1900, 2000}, "", ""},
+        {"M", {1500, 0, 1700, 1800, 1900, 0}, "spiller 2, 6", "Spiller 2"},
+        {"M", {1500, 1600, 0, 0, 0, 2000, 0, 0}, "spiller 3-5, 7-8", "Spiller 3"},
+        {"E", {2000, 2100, 2100, 0, 0}, "modstanderen i runde 3-4", "Modstanderen i runde 3"},
+        {"E", {0, 2100, 0, 2100, 2100}, "spilleren, modstanderen i runde 2", "Spilleren"},
+        {"E", {0, 2100, 2100, 2100, 2100}, "spilleren", "Spilleren"},
+    };
+    for (const auto& t : tilfaelde) {
+        const int poster = static_cast<int>(t.ratings.size());
+        const bool enkelt = t.type == std::string("E");
+        auto g = testgruppe::Ny(t.type, enkelt ? "T" : "E", enkelt ? 1 : poster, enkelt ? poster - 1 : 5, 5);
+        Ratings(*g, t.ratings);
+        EXPECT_EQ(t.status, Uden_Rating_Tekst(*g)) << t.status;
+        EXPECT_EQ(t.foerste, Foerste_Uden_Rating(*g)) << t.status;
+    }
+    // eighty players added and none entered: the run is one entry
+    auto monrad = testgruppe::Ny("M", "T", 80, 5, 5);
+    Ratings(*monrad, {1500});
+    EXPECT_EQ("spiller 2-80", Uden_Rating_Tekst(*monrad));
 }
 
 }  // namespace
