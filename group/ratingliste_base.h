@@ -82,7 +82,7 @@ Import Importer_Ratingliste(std::FILE* fil, std::string_view filnavn, const std:
 // "29.02.1964", "1964" when the list gives the year only, or empty.
 std::string Foedt_Tekst(const Listespiller& s);
 
-// One player as the look-up shows him, 74 characters (UTF-8): name, birth
+// One player as the look-up shows him, 73 characters (UTF-8): name, birth
 // date or year, rating, club or federation, ID (the federation's, else
 // FIDE's), and "i" when inactive.
 std::string Soegeraekke(const Listespiller& s);
