@@ -373,7 +373,7 @@ int Udskriv(const Kommando& k, std::ostream& ud, std::ostream& fejl)
 
 int Fra_Trf(const Kommando& k, std::ostream& ud, std::ostream& fejl)
 {
-    Trf_Bestilling b{k.argumenter[0], {}, k.argumenter[1], {}, k.Har("--erstat")};
+    Trf_Bestilling b{k.argumenter[0], {}, k.argumenter[1], {}, k.Har("--erstat"), k.Har("--fra-liste")};
     if (k.Har("--type")) {
         const std::string_view givet = k.flag.at("--type");
         // the letter in either case, as the settings form takes it; a group

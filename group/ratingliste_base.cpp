@@ -391,6 +391,20 @@ std::vector<Listespiller> Ratingliste::Med_Navn(std::string_view navn)
     return fundne;
 }
 
+Ratingliste::Match Ratingliste::Find(std::int64_t id, std::string_view navn, int foedselsaar)
+{
+    if (id > 0) {
+        if (auto s = Med_Fide_Id(id)) return {Fundet::Fide_Id, std::move(*s)};
+        if (auto s = Med_Nr(id)) return {Fundet::Nr, std::move(*s)};
+    }
+    if (foedselsaar == 0) return {};
+    std::vector<Listespiller> samme;
+    for (Listespiller& s : Med_Navn(navn))
+        if (s.aar == foedselsaar) samme.push_back(std::move(s));
+    if (samme.size() != 1) return {};
+    return {Fundet::Navn, std::move(samme.front())};
+}
+
 // ---------------------------------------------------------------------------
 // Writing a new list.
 

@@ -59,6 +59,16 @@ public:
     // The players whose folded name is exactly that of `navn`.
     std::vector<Listespiller> Med_Navn(std::string_view navn);
 
+    // How a player of a tournament file is found: by his FIDE ID, else by
+    // the ID as the federation's number, else by the exact folded name with
+    // the birth year, when that gives one player only.
+    enum class Fundet { Ikke, Fide_Id, Nr, Navn };
+    struct Match {
+        Fundet fundet = Fundet::Ikke;
+        Listespiller spiller;
+    };
+    Match Find(std::int64_t id, std::string_view navn, int foedselsaar);
+
     struct Indre;
 
 private:
