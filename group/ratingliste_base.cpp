@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <iterator>
 #include <numeric>
 #include <unordered_set>
 
@@ -312,52 +313,111 @@ Listeoplysninger Ratingliste::Oplysninger()
     return o;
 }
 
-Soegesvar Ratingliste::Soeg(std::string_view tekst, std::size_t hoejst)
+// The typed words: words of letters are beginnings of name words, words of
+// digits an ID or FIDE ID.
+struct Soegeord {
+    std::vector<std::string> bogstaver, cifre;
+};
+
+namespace {
+
+Soegeord Del_Op(std::string_view tekst)
+{
+    Soegeord o;
+    for (std::string& ord : Foldede_Ord(tekst)) (Kun_Cifre(ord) ? o.cifre : o.bogstaver).push_back(std::move(ord));
+    return o;
+}
+
+bool Passer(const Soegeord& o, const Listespiller& s)
+{
+    return Ordene_Passer(o.bogstaver, Foldede_Ord(s.navn)) &&
+           std::all_of(o.cifre.begin(), o.cifre.end(), [&](const std::string& c) {
+               return std::to_string(s.nr) == c || std::to_string(s.fide_id) == c;
+           });
+}
+
+// Players read in order of strength before a look-up of words that are
+// each the beginning of many gives up the early stop and reads them all.
+constexpr long Laeste_Foer_Alle = 20000;
+constexpr std::size_t Nok_At_Vise = 20;
+
+}  // namespace
+
+// The candidates in order of strength, each read and checked.
+Soegesvar Ratingliste::Filtrer(const Soegeord& o, const std::vector<std::int64_t>& kandidater, std::size_t hoejst)
 {
     Soegesvar svar;
-    std::vector<std::string> bogstaver, cifre;
-    for (std::string& o : Foldede_Ord(tekst)) (Kun_Cifre(o) ? cifre : bogstaver).push_back(std::move(o));
-    std::vector<std::int64_t> kandidater;
-    bool alle_kandidater = true;  // false: kandidater are the strongest of a prefix of many words
-    if (!cifre.empty()) {
-        kandidater = indre_->Rang_Med_Nummer(std::stoll(cifre.front().substr(0, 18)));
-    } else {
-        // the word with the fewest players decides whom to look at
-        std::optional<std::string> mange;
-        bool fundet = false;
-        for (const std::string& o : bogstaver) {
-            if (o.size() < 2) continue;
-            if (indre_->Antal_Med_Prefiks(o)) {
-                if (!mange || o.size() > mange->size()) mange = o;
-                continue;
-            }
-            std::vector<std::int64_t> rang = indre_->Rang_Med_Ord(o, Mange_Ord + 1);
-            if (!fundet || rang.size() < kandidater.size()) kandidater = std::move(rang);
-            fundet = true;
-        }
-        if (!fundet && !mange) {
-            svar.for_kort = true;
-            return svar;
-        }
-        if (!fundet && bogstaver.size() == 1 && hoejst <= Gemte_Staerkeste) {
-            svar.antal = *indre_->Antal_Med_Prefiks(*mange);
-            kandidater = indre_->Staerkeste(*mange, hoejst);
-            alle_kandidater = false;
-        } else if (!fundet) {
-            kandidater = indre_->Rang_Med_Ord(*mange, SIZE_MAX);
-        }
-    }
     for (const std::int64_t rang : kandidater) {
         std::optional<Listespiller> s = indre_->Spiller(rang);
-        if (!s) continue;
-        const bool passer = Ordene_Passer(bogstaver, Foldede_Ord(s->navn)) &&
-                            std::all_of(cifre.begin(), cifre.end(), [&](const std::string& c) {
-                                return std::to_string(s->nr) == c || std::to_string(s->fide_id) == c;
-                            });
-        if (!passer) continue;
-        if (alle_kandidater) ++svar.antal;
+        if (!s || !Passer(o, *s)) continue;
+        ++svar.antal;
         if (svar.spillere.size() < hoejst) svar.spillere.push_back(std::move(*s));
     }
+    return svar;
+}
+
+// Words that are each the beginning of many: the strongest players are
+// read in order until enough match, and the count is then a least one.
+// When few of the strongest match, the players that every word's
+// beginning finds are read instead.
+Soegesvar Ratingliste::I_Styrkeorden(const Soegeord& o, const std::string& mange, std::size_t hoejst)
+{
+    Soegesvar svar;
+    for (std::int64_t rang = 1; rang <= Laeste_Foer_Alle; ++rang) {
+        std::optional<Listespiller> s = indre_->Spiller(rang);
+        if (!s) return svar;
+        if (!Passer(o, *s)) continue;
+        ++svar.antal;
+        svar.spillere.push_back(std::move(*s));
+        if (svar.spillere.size() == hoejst) {
+            svar.mindst = indre_->Spiller(rang + 1).has_value();
+            return svar;
+        }
+    }
+    // the strongest that match fill a window; those after them are weaker
+    if (svar.spillere.size() >= Nok_At_Vise) {
+        svar.mindst = true;
+        return svar;
+    }
+    // few match: the players every word's beginning finds, read in the index
+    std::vector<std::int64_t> faelles = indre_->Rang_Med_Ord(mange, SIZE_MAX);
+    for (const std::string& ord : o.bogstaver) {
+        if (ord.size() < 2 || ord == mange) continue;
+        const std::vector<std::int64_t> rang = indre_->Rang_Med_Ord(ord, SIZE_MAX);
+        std::vector<std::int64_t> begge;
+        std::set_intersection(faelles.begin(), faelles.end(), rang.begin(), rang.end(), std::back_inserter(begge));
+        faelles = std::move(begge);
+    }
+    return Filtrer(o, faelles, hoejst);
+}
+
+Soegesvar Ratingliste::Soeg(std::string_view tekst, std::size_t hoejst)
+{
+    const Soegeord o = Del_Op(tekst);
+    if (!o.cifre.empty()) return Filtrer(o, indre_->Rang_Med_Nummer(std::stoll(o.cifre.front().substr(0, 18))), hoejst);
+    // the word with the fewest players decides whom to read
+    std::optional<std::vector<std::int64_t>> faa;
+    std::optional<std::string> mange;
+    for (const std::string& ord : o.bogstaver) {
+        if (ord.size() < 2) continue;
+        if (indre_->Antal_Med_Prefiks(ord)) {
+            if (!mange || ord.size() > mange->size()) mange = ord;
+            continue;
+        }
+        std::vector<std::int64_t> rang = indre_->Rang_Med_Ord(ord, Mange_Ord + 1);
+        if (!faa || rang.size() < faa->size()) faa = std::move(rang);
+    }
+    if (faa) return Filtrer(o, *faa, hoejst);
+    if (!mange) {
+        Soegesvar svar;
+        svar.for_kort = true;
+        return svar;
+    }
+    if (o.bogstaver.size() > 1 || hoejst > Gemte_Staerkeste) return I_Styrkeorden(o, *mange, hoejst);
+    Soegesvar svar;
+    svar.antal = *indre_->Antal_Med_Prefiks(*mange);
+    for (const std::int64_t rang : indre_->Staerkeste(*mange, hoejst))
+        if (auto s = indre_->Spiller(rang)) svar.spillere.push_back(std::move(*s));
     return svar;
 }
 

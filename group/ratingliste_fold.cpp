@@ -83,7 +83,17 @@ std::vector<std::string> Foldede_Ord(std::string_view utf8)
 
 bool Ordene_Passer(const std::vector<std::string>& soeg, const std::vector<std::string>& ord)
 {
-    return std::all_of(soeg.begin(), soeg.end(), [&](const std::string& s) {
-        return std::any_of(ord.begin(), ord.end(), [&](const std::string& o) { return o.starts_with(s); });
-    });
+    // the longest first: a shorter word that begins the same name word as a
+    // longer one begins every word the longer begins, so it can take another
+    std::vector<const std::string*> laengst_foerst;
+    for (const std::string& s : soeg) laengst_foerst.push_back(&s);
+    std::stable_sort(laengst_foerst.begin(), laengst_foerst.end(), [](auto* a, auto* b) { return a->size() > b->size(); });
+    std::vector<bool> brugt(ord.size(), false);
+    for (const std::string* s : laengst_foerst) {
+        std::size_t i = 0;
+        while (i < ord.size() && (brugt[i] || !ord[i].starts_with(*s))) ++i;
+        if (i == ord.size()) return false;
+        brugt[i] = true;
+    }
+    return true;
 }

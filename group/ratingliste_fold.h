@@ -15,5 +15,6 @@ std::string Foldet(std::string_view utf8);
 // The folded words of a UTF-8 text, in their order.
 std::vector<std::string> Foldede_Ord(std::string_view utf8);
 
-// Each word of `soeg` is the beginning of some word of `ord` (any order).
+// Each word of `soeg` is the beginning of a word of `ord` of its own (any
+// order): "hans hansen" is Hans Hansen, not Bo Hansen.
 bool Ordene_Passer(const std::vector<std::string>& soeg, const std::vector<std::string>& ord);

@@ -31,6 +31,10 @@ TEST(Navnefold, HvertSoegeordErBegyndelsenAfEtOrdINavnet)
         {"gård", "Åse Lykkegård", false},   // inside a word is no match
         {"lykke bo", "Åse Lykkegård", false}, {"neill", "Niels O'Neill-Ærbøl", true},
         {"aerb", "Niels O'Neill-Ærbøl", true},
+        // each typed word a name word of its own
+        {"hans hansen", "Hans Hansen", true}, {"hansen hans", "Hans Hansen", true},
+        {"hans hansen", "Bo Hansen", false}, {"han hans", "Hans Hansen", true}, {"lykke lyk", "Åse Lykkegård", false},
+        {"ib ib", "Ib Ib Ek", true}, {"ib ib ib", "Ib Ib Ek", false},
     };
     for (const auto& t : Tilfaelde)
         EXPECT_EQ(t.passer, Ordene_Passer(Foldede_Ord(t.soeg), Foldede_Ord(t.navn))) << t.soeg << " / " << t.navn;

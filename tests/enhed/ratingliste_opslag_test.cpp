@@ -112,7 +112,31 @@ TEST_F(Ratinglisten, PrefiksMedMangeOrdGiverDeStaerkesteOgDetFuldeAntal)
         EXPECT_EQ(s.antal, alle.antal);
         for (std::size_t i = 0; i < s.spillere.size(); ++i) EXPECT_EQ(alle.spillere[i].navn, s.spillere[i].navn);
     }
-    EXPECT_EQ(1500, liste->Soeg("hansen hans", 5).antal) << "two words of many each";
+    // two words of many each: the strongest that match, and a count that
+    // says it is a least one
+    const Soegesvar to_ord = liste->Soeg("hansen hans", 5);
+    EXPECT_TRUE(to_ord.mindst);
+    EXPECT_EQ(Navne(liste->Soeg("hans", 5)), Navne(to_ord));
+}
+
+TEST_F(Ratinglisten, OrdAfMangeDerSjaeldentMoedesFindesBlandtDeSvageste)
+{
+    // many strong players first, so the strongest hold no match of the two
+    std::string csv = "Navn;Rating\n";
+    for (int i = 0; i < 21000; ++i) csv += "Hans" + std::to_string(i) + " Ek;2500\n";
+    for (int i = 0; i < 1200; ++i) csv += "Bo" + std::to_string(i) + " Hansen;" + std::to_string(1000 + i) + "\n";
+    csv += "Hans Hansen;1100\n";
+    ASSERT_EQ("", Importer(csv).fejl);
+    const auto liste = Aabn();
+    ASSERT_TRUE(liste);
+    const Soegesvar s = liste->Soeg("hans hansen", 10);
+    EXPECT_FALSE(s.mindst);
+    EXPECT_EQ(1, s.antal);
+    EXPECT_EQ((std::vector<std::string>{"Hans Hansen"}), Navne(s));
+    const Soegesvar b = liste->Soeg("hansen b", 10);
+    EXPECT_EQ(1200, b.antal);
+    EXPECT_FALSE(b.mindst);
+    EXPECT_EQ("Bo1199 Hansen", b.spillere.at(0).navn);
 }
 
 TEST_F(Ratinglisten, EnAfvistFilEfterladerDenGamleListeHel)
