@@ -40,7 +40,7 @@ void Tilfoej_Foldet(std::string& ud, char32_t kode)
     for (const Udskrevet& u : Udskrevne)
         if (u.kode == kode) return void(ud += u.tekst);
     if (kode >= 0xC0 && kode - 0xC0 < Uden_Accent.size()) return void(ud += Uden_Accent[kode - 0xC0]);
-    if (kode < 0xC0 || kode == 0xFFFD) return void(ud += ' ');
+    if (kode < 0xC0 || kode >= 0xFFFD) return void(ud += ' ');
     tegnsaet::Tilfoej_Utf8(ud, kode);
 }
 

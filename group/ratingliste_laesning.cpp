@@ -78,6 +78,13 @@ constexpr std::array<char32_t, 32> Windows_1252{
     0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
     0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
 
+// A code point the rest of the program can hold (the Basic Multilingual
+// Plane; not the replacement character), else '?'.
+void Tilfoej(std::string& ud, char32_t kode)
+{
+    tegnsaet::Tilfoej_Utf8(ud, kode > 0xFFFF || kode == 0xFFFD ? U'?' : kode);
+}
+
 // UTF-8 as it stands; anything else read as Windows-1252 (Latin-1 with the
 // printable characters at 0x80-0x9F).
 std::string Som_Utf8(std::string_view tekst)
@@ -87,7 +94,7 @@ std::string Som_Utf8(std::string_view tekst)
     for (const char c : tekst) {
         const auto b = static_cast<unsigned char>(c);
         const char32_t kode = b >= 0x80 && b < 0xA0 ? Windows_1252[b - 0x80] : b;
-        tegnsaet::Tilfoej_Utf8(ud, kode ? kode : 0xFFFD);
+        Tilfoej(ud, kode ? kode : U'?');
     }
     return ud;
 }
@@ -109,7 +116,7 @@ std::string Renset(std::string_view utf8)
         const char32_t kode = tegnsaet::Laes_Utf8(utf8, pos);
         if (kode < 0x20 || (kode >= 0x7F && kode < 0xA0)) continue;
         if (kode == ' ' && (ud.empty() || ud.back() == ' ')) continue;
-        tegnsaet::Tilfoej_Utf8(ud, kode);
+        Tilfoej(ud, kode);
     }
     if (!ud.empty() && ud.back() == ' ') ud.pop_back();
     return ud;
@@ -235,7 +242,7 @@ std::u32string Tegn(std::string_view linje)
 std::string Felt(const std::u32string& tegn, std::size_t fra, std::size_t til)
 {
     std::string ud;
-    for (std::size_t i = fra; i < std::min(til, tegn.size()); ++i) tegnsaet::Tilfoej_Utf8(ud, tegn[i]);
+    for (std::size_t i = fra; i < std::min(til, tegn.size()); ++i) Tilfoej(ud, tegn[i]);
     return std::string(Trimmet(ud));
 }
 
@@ -284,7 +291,7 @@ std::string Uden_Entiteter(std::string_view t)
             std::uint32_t kode = 0;
             const std::string_view cifre = entitet.substr(hex ? 3 : 2, entitet.size() - (hex ? 4 : 3));
             std::from_chars(cifre.data(), cifre.data() + cifre.size(), kode, hex ? 16 : 10);
-            tegnsaet::Tilfoej_Utf8(ud, kode && kode < 0x10000 ? kode : 0xFFFD);
+            Tilfoej(ud, kode ? kode : U'?');
         } else {
             ud += entitet;
         }
