@@ -180,6 +180,17 @@ TEST_F(Ratinglisten, EnListeDerIkkeKanBrugesSigerHvorfor)
         ASSERT_TRUE(std::holds_alternative<Listefejl>(l)) << sti;
         EXPECT_EQ(fejl, std::get<Listefejl>(l)) << sti;
     }
+    // another run in the middle of writing to it
+    sqlite3* skriver = nullptr;
+    sqlite3_open("hel.db", &skriver);
+    sqlite3_exec(skriver, "BEGIN EXCLUSIVE; UPDATE oplysning SET vaerdi = 0 WHERE noegle = 'antal';", nullptr, nullptr,
+                 nullptr);
+    const auto laast = Ratingliste::Aabn("hel.db");
+    ASSERT_TRUE(std::holds_alternative<Listefejl>(laast));
+    EXPECT_EQ(Listefejl::Optaget, std::get<Listefejl>(laast));
+    sqlite3_exec(skriver, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(skriver);
+    EXPECT_TRUE(std::holds_alternative<std::unique_ptr<Ratingliste>>(Ratingliste::Aabn("hel.db")));
     // a list damaged past its header opens, and its look-ups find nothing
     // rather than crash
     auto halv = Ratingliste::Aabn("halv.db");

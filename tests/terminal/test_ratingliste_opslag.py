@@ -121,17 +121,29 @@ def test_opslag_fylder_felterne(t):
     assert (p[4].navn, p[4].rating) == ("Ole Olsen", 1600)
 
 
-def test_uden_liste(t):
-    ny_gruppe(t)
-    gv.vent_spiller(t, 1)
-    assert F2_I_RAMMEN not in t.rolig()[21]
-    gv.vent_prompt(t, "navn")
-    t.tast("F2")
-    t.vent_til(lambda s: s[23][3:].startswith(INGEN_LISTE), gv.FRIST, "how to import a list")
-    t.tast("Space")
-    skaerm = t.vent_til(lambda s: not s[23][3:].startswith(INGEN_LISTE), gv.FRIST, "the message to go")
-    gv.vent_prompt(t, "navn")
-    assert felter(skaerm)[0] == ""
+BESKADIGET = "Ratinglisten er beskadiget - indlæs den igen (--indlaes-ratingliste)"
 
 
-Scenarie(test_opslag_fylder_felterne, test_uden_liste).koer()
+def uden_brugbar_liste(indhold, tekst):
+    """Without a list, or with a file that is none: no F2=Søg in the frame,
+    and F2 says on the message line what is wrong and how to mend it."""
+    def scenarie(t):
+        if indhold is not None:
+            with open(t.ratingliste, "wb") as f:
+                f.write(indhold)
+        ny_gruppe(t)
+        gv.vent_spiller(t, 1)
+        assert F2_I_RAMMEN not in t.rolig()[21]
+        gv.vent_prompt(t, "navn")
+        t.tast("F2")
+        t.vent_til(lambda s: s[23][3:].startswith(tekst), gv.FRIST, f"the message {tekst!r}")
+        t.tast("Space")
+        skaerm = t.vent_til(lambda s: not s[23][3:].startswith(tekst), gv.FRIST, "the message to go")
+        gv.vent_prompt(t, "navn")
+        assert felter(skaerm)[0] == ""
+    scenarie.__name__ = f"test_f2_{'uden_liste' if indhold is None else 'beskadiget_liste'}"
+    return scenarie
+
+
+Scenarie(test_opslag_fylder_felterne, uden_brugbar_liste(None, INGEN_LISTE),
+         uden_brugbar_liste(b"ingen database her " * 200, BESKADIGET)).koer()
