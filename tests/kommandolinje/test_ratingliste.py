@@ -7,6 +7,7 @@ or not at all.
 
     python3 test_ratingliste.py <ratingberegning>"""
 
+import fcntl
 import os
 import re
 import shutil
@@ -152,6 +153,18 @@ def test_ubrugelig_database(m):
     assert (status, stdout) == (0, AASE + "\n")
 
 
+def test_en_indlaesning_ad_gangen(m):
+    liste = os.path.join(m.sti, "laast.db")
+    with open(liste + ".laas", "w") as laas:
+        fcntl.flock(laas, fcntl.LOCK_EX)  # another run importing
+        _, stderr, status = m.koer("--indlaes-ratingliste", "dsu.csv", liste=liste)
+        assert status == 1, stderr
+        assert "en anden kørsel indlæser allerede en ratingliste" in stderr, stderr
+    assert not os.path.exists(liste)
+    _, stderr, status = m.koer("--indlaes-ratingliste", "dsu.csv", liste=liste)
+    assert status == 0, stderr
+
+
 # The federation's list for the TRF file: player 1 by his FIDE ID, player
 # 2 by the TRF's ID as the federation's number, player 7 and 11 by name
 # and birth year only, the rest not at all.
@@ -210,7 +223,8 @@ def main():
     m = Mappe(FILER)
     fejlede = 0
     try:
-        for test in (test_kommandolinjerne, test_ubrugelig_database, test_fra_trf_med_listen):
+        for test in (test_kommandolinjerne, test_ubrugelig_database, test_en_indlaesning_ad_gangen,
+                     test_fra_trf_med_listen):
             try:
                 test(m)
                 print(f"ok   {test.__name__}")
