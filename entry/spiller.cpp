@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "app/farver.h"
+#include "app/meddelelser.h"
 #include "app/ramme.h"
 #include "entry/formularer.h"
 #include "entry/formularhjaelp.h"
@@ -123,10 +124,7 @@ void Udfyld_Fra_Listen(const Listespiller& l, int& felt)
 void Soeg_Spiller_I_Ratingliste(int& felt, int& visning)
 {
     if (felt != 2) return Bip();
-    if (!Listen.liste) {
-        const Farvepar f = Farveopsaetning.Farve_Besked;
-        return Vis_Besked(4, 24, f.fg, f.bg, tegnsaet::Utf8_Til_Cp865(Listefejltekst(Listen.fejl)));
-    }
+    if (!Listen.liste) return Vis_Meddelelse_Med_Tekst(tegnsaet::Utf8_Til_Cp865(Listefejltekst(Listen.fejl)));
     const std::optional<Listespiller> valgt = Slaa_Op_I_Ratingliste(*Listen.liste);
     if (!valgt) return;
     Udfyld_Fra_Listen(*valgt, felt);
