@@ -93,7 +93,7 @@ void Hent_Gruppe()
         hentet = Hent_Og_Beregn(valgt, Hentes_Til::Rettelse);
         if (hentet.udfald != Indlaesning::Ufuldstaendig_Post) break;
         // a file cut short is said on the spot, and the director chooses again
-        Vis_Meddelelsestekst("Gruppefilen " + tegnsaet::Filnavn_Fra_Disken(valgt) +
+        Vis_Meddelelse_Med_Tekst("Gruppefilen " + tegnsaet::Filnavn_Fra_Disken(valgt) +
                              std::string(" er beskadiget - tryk på en vilkårlig tast"_cp));
     }
     Ryd_Felter();

@@ -72,10 +72,10 @@ std::string Meddelelsestekst_Uden_Tast(std::uint8_t nummer, std::string_view ind
 
 void Vis_Meddelelse(std::uint8_t nummer, std::string_view indsat)
 {
-    Vis_Meddelelsestekst(Meddelelsestekst(nummer, indsat));
+    Vis_Meddelelse_Med_Tekst(Meddelelsestekst(nummer, indsat));
 }
 
-void Vis_Meddelelsestekst(std::string_view tekst)
+void Vis_Meddelelse_Med_Tekst(std::string_view tekst)
 {
     std::string vist(tekst.substr(0, Stoerste_Laengde));
     // a message covers a longer notice whole, which comes back after the key

@@ -30,6 +30,7 @@ struct Trf_Felt {
 inline constexpr Trf_Felt Trf_Startnummer{5, 4};
 inline constexpr Trf_Felt Trf_Navn{15, 33};
 inline constexpr Trf_Felt Trf_Rating{49, 4};
+inline constexpr Trf_Felt Trf_Fide_Nummer{58, 11};
 inline constexpr Trf_Felt Trf_Foedselsdato{70, 10};
 inline constexpr Trf_Felt Trf_Point{81, 4};  // one decimal: " 3.5"
 inline constexpr Trf_Felt Trf_Placering{86, 4};
