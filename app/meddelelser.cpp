@@ -64,9 +64,11 @@ std::string Meddelelsestekst_Uden_Tast(std::uint8_t nummer)
     return tekst;
 }
 
-void Vis_Meddelelse(std::uint8_t nummer)
+void Vis_Meddelelse(std::uint8_t nummer) { Vis_Meddelelsestekst(Meddelelsestekst(nummer)); }
+
+void Vis_Meddelelsestekst(std::string_view tekst_i_alt)
 {
-    const std::string tekst = Meddelelsestekst(nummer).substr(0, Stoerste_Laengde);
+    const std::string_view tekst = tekst_i_alt.substr(0, Stoerste_Laengde);
     const Farvepar farve = Farveopsaetning.Farve_Besked;
     Skjul_Markoer();
     Vis_Besked(4, 24, farve.fg, farve.bg, tekst);

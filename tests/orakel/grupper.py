@@ -376,3 +376,13 @@ def grupper(frø, antal):
     rng = random.Random(frø)
     for i in range(antal):
         yield ny_gruppe(rng, TYPER[i % len(TYPER)])
+
+
+def fra_begge_generatorer(antal, froe):
+    """`antal` group files from this generator and `antal` from generator.py, each named for a message."""
+    import generator
+
+    for nr, (data, _, _, _) in enumerate(grupper(froe, antal), 1):
+        yield f"grupper.py {froe} #{nr}", data
+    for nr, data in enumerate(generator.grupper(antal, froe), 1):
+        yield f"generator.py {froe} #{nr}", data

@@ -23,7 +23,6 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-import generator  # noqa: E402
 import grupper  # noqa: E402
 
 POST = 238
@@ -126,13 +125,6 @@ def rundtur(program, data, mappe):
     return None
 
 
-def alle_grupper(antal, froe):
-    for nr, (data, _, _, _) in enumerate(grupper.grupper(froe, antal), 1):
-        yield f"grupper.py {froe} #{nr}", data
-    for nr, data in enumerate(generator.grupper(antal, froe), 1):
-        yield f"generator.py {froe} #{nr}", data
-
-
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("program")
@@ -142,7 +134,7 @@ def main():
     a.program = os.path.abspath(a.program)
     mappe = tempfile.mkdtemp(prefix="trf-rundtur-")
     proevet = 0
-    for hvilken, data in alle_grupper(a.antal, a.froe):
+    for hvilken, data in grupper.fra_begge_generatorer(a.antal, a.froe):
         g = Gruppe(data)
         if g.type not in (b"A", b"D", b"M") or g.resultattype != b"E":
             continue
