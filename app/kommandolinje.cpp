@@ -358,9 +358,10 @@ int Udskriv(const Kommando& k, std::ostream& ud, std::ostream& fejl)
         return std::nullopt;
     };
     if (!pdf) return For_Hver_Gruppe(k, 1, cp865 ? "\f\r\n" : "\f\n", ud, fejl, skriv);
-    // the groups' pages one after another in one document
+    // the groups' pages one after another in one document; each report ends
+    // with its page break already, and a second one would be a blank sheet
     std::ostringstream sider;
-    const int status = For_Hver_Gruppe(k, 1, "\f\r\n", sider, fejl, skriv);
+    const int status = For_Hver_Gruppe(k, 1, "", sider, fejl, skriv);
     if (sider.view().empty()) return status;
     const std::optional<std::string> dokument = Rapport_Som_Pdf(sider.view(), Papir_Fra_Miljoe());
     if (!dokument) {
