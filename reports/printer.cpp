@@ -201,9 +201,18 @@ Printerstatus Koe_Status(const std::string& navn)
     return {true, {}};
 }
 
+// "scheduler is running": without it every other answer would only say
+// that no printer is known.
+bool Spooler_Koerer()
+{
+    const Koersel k = Koer({"lpstat", "-r"});
+    return Lykkedes(k) && k.uddata.find("scheduler is running") != std::string::npos;
+}
+
 // The destination the report goes to, or why there is none.
 Printerstatus Spooler_Destination(const Printermaal& maal, std::string& navn)
 {
+    if (!Spooler_Koerer()) return {false, std::string(Ingen_Cups)};
     navn = maal.Navn;
     if (navn.empty())
         if (Printerstatus s = Standardprinter(navn); !s.Klar) return s;

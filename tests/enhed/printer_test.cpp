@@ -60,8 +60,8 @@ protected:
                      const std::string& lpoptions = "echo \"copies=1 printer-make-and-model='HP LaserJet'\"",
                      int lp_status = 0)
     {
-        Script("lpstat", "case \"$1\" in -d) " + lpstat_d + ";; -p) " + lpstat_p + ";; -a) " + lpstat_a +
-                             ";; esac\n");
+        Script("lpstat", "case \"$1\" in -r) " + lpstat_r_ + ";; -d) " + lpstat_d + ";; -p) " + lpstat_p +
+                             ";; -a) " + lpstat_a + ";; esac\n");
         Script("lpoptions", lpoptions + "\n");
         Script("lp", "echo \"$@\" > \"" + (mappe_ / "lp.argumenter").string() + "\"\ncat > \"" +
                          (mappe_ / "lp.job").string() + "\"\nexit " + std::to_string(lp_status) + "\n");
@@ -75,6 +75,7 @@ protected:
     std::string Lp_Job() { return rapporttest::Laes_Fil((mappe_ / "lp.job").string()); }
 
     fs::path mappe_;
+    std::string lpstat_r_ = "echo 'scheduler is running'";
 };
 
 constexpr const char* Raa_Koe = "echo \"copies=1 device-uri=socket://127.0.0.1:9100 printer-make-and-model='Local Raw Printer'\"";
@@ -151,6 +152,7 @@ TEST_F(Printer, TheSpoolerDecidesWhetherItsDestinationIsReady)
         std::string lpstat_p;
         std::string lpstat_a;
         std::string aarsag;  // empty: ready
+        bool koerer = true;  // lpstat -r: the scheduler runs
     };
     const Tilfaelde tilfaelde[] = {
         {std::nullopt, standard, ledig, tager_imod, ""},
@@ -166,9 +168,13 @@ TEST_F(Printer, TheSpoolerDecidesWhetherItsDestinationIsReady)
         {"lager", "exit 1", ledig, tager_imod, ""},
         {"lager", standard, "exit 1", tager_imod, "Printeren lager findes ikke i CUPS"},
         {"-E", standard, ledig, tager_imod, "Printeren -E er intet gyldigt printernavn"},
+        // CUPS installed, its scheduler not running
+        {std::nullopt, "exit 1", "exit 1", "exit 1", "Ingen printer: printsystemet CUPS svarer ikke", false},
+        {"lager", "exit 1", "exit 1", "exit 1", "Ingen printer: printsystemet CUPS svarer ikke", false},
     };
     for (const auto& t : tilfaelde) {
         Miljoe printer(Printermiljoe, t.printer);
+        lpstat_r_ = t.koerer ? "echo 'scheduler is running'" : "echo 'scheduler is not running'; exit 1";
         Lav_Spooler(t.lpstat_d, t.lpstat_p, t.lpstat_a);
         const Printerstatus s = Printer_Status();
         EXPECT_EQ(t.aarsag.empty(), s.Klar) << t.lpstat_d << " / " << t.lpstat_p << " / " << t.lpstat_a;

@@ -31,7 +31,8 @@ PDF_KOE = "echo \"copies=1 printer-make-and-model='HP LaserJet'\""
 
 def falsk_spooler(lpstat_d=STANDARD, lpstat_p=LEDIG, lp="cat > /dev/null"):
     """A PATH with a spooler of scripts (lp None: no lp at all)."""
-    scripts = {"lpstat": f'case "$1" in -d) {lpstat_d};; -p) {lpstat_p};; -a) {TAGER_IMOD};; esac',
+    scripts = {"lpstat": f'case "$1" in -r) echo "scheduler is running";; -d) {lpstat_d};; -p) {lpstat_p};; '
+                         f'-a) {TAGER_IMOD};; esac',
                "lpoptions": PDF_KOE}
     if lp is not None:
         scripts["lp"] = lp
