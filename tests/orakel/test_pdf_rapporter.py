@@ -51,6 +51,12 @@ def uden_blanke_linjer_til_sidst(linjer):
     return linjer
 
 
+def uden_tid(ark):
+    """A sheet's lines with the page header's date and time cut off: the text
+    and the PDF are made a moment apart."""
+    return [l[:70] if l[68:70] == "d." or l[67:70] == "kl." else l for l in ark]
+
+
 def tekstlinjer(ark):
     """A sheet's lines from its first with text: pdftotext starts a sheet there."""
     foerste = next((i for i, l in enumerate(ark) if l), len(ark))
@@ -111,7 +117,7 @@ def proev(program, mappe, rapport, papir):
     if fonte != [["Courier", "Type", "1", "WinAnsi"]]:
         return f"fonts {fonte}"
     for nr, (ventet, laest) in enumerate(zip(forventet, laeste_ark(sti, tegnbredde)), 1):
-        ventet, laest = tekstlinjer(ventet), tekstlinjer(laest)
+        ventet, laest = uden_tid(tekstlinjer(ventet)), uden_tid(tekstlinjer(laest))
         for linje, (v, l) in enumerate(zip(ventet + [""] * len(laest), laest + [""] * len(ventet)), 1):
             if v != l:
                 return f"sheet {nr} line {linje} (font {skrift:.2f} pt):\n  text {v!r}\n  pdf  {l!r}"

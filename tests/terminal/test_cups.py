@@ -93,18 +93,13 @@ def tekst_af(disk_bytes):
     return disk_bytes.decode("cp865").replace("\r\n", "\n")
 
 
-def uden_tid(ark):
-    """A sheet's lines with the date and the time of the page header cut off:
-    the report went to disk a moment after it went to the printer."""
-    return [gv.uden_tid(l.encode("utf-8")).decode("utf-8") for l in ark]
-
 
 def samme_tekst(pdf, disk_bytes, papir, hvad):
     """The PDF's sheets read back are the report's text sheet by sheet."""
     tekst = tekst_af(disk_bytes)
     _, tegnbredde, linjer = pdfregler.maal(papir, max(len(l) for l in tekst.split("\n")))
-    ventet = [uden_tid(pdfregler.tekstlinjer(a)) for a in pdfregler.forventede_ark(tekst, linjer)]
-    laest = [uden_tid(pdfregler.tekstlinjer(a)) for a in pdfregler.laeste_ark(pdf, tegnbredde)]
+    ventet = [pdfregler.uden_tid(pdfregler.tekstlinjer(a)) for a in pdfregler.forventede_ark(tekst, linjer)]
+    laest = [pdfregler.uden_tid(pdfregler.tekstlinjer(a)) for a in pdfregler.laeste_ark(pdf, tegnbredde)]
     assert laest == ventet, f"{hvad}: the PDF reads\n" + "\n".join("\n".join(a) for a in laest)
 
 
