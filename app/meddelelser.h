@@ -6,13 +6,14 @@
 #include <string_view>
 
 // The text of a message in code page 865; an unknown number gives the
-// fallback text followed by the number.
-std::string Meddelelsestekst(std::uint8_t nummer);
+// fallback text followed by the number. A message that names something
+// (32) names `indsat`.
+std::string Meddelelsestekst(std::uint8_t nummer, std::string_view indsat = {});
 // The same text where no key is waited for (the command line): without its
 // closing " - tryk på en vilkårlig tast".
-std::string Meddelelsestekst_Uden_Tast(std::uint8_t nummer);
+std::string Meddelelsestekst_Uden_Tast(std::uint8_t nummer, std::string_view indsat = {});
 
-void Vis_Meddelelse(std::uint8_t nummer);
+void Vis_Meddelelse(std::uint8_t nummer, std::string_view indsat = {});
 // A text of its own shown as a message is (code page 865, cut to the
 // message line's 74 characters): it waits for a key.
 void Vis_Meddelelsestekst(std::string_view tekst);

@@ -134,7 +134,9 @@ def main():
     a.program = os.path.abspath(a.program)
     mappe = tempfile.mkdtemp(prefix="trf-rundtur-")
     proevet = 0
-    for hvilken, data in grupper.fra_begge_generatorer(a.antal, a.froe):
+    # a TRF file carries the FIDE rating, and the import warns of every one
+    # outside the federation's range: the groups have their ratings entered
+    for hvilken, data in grupper.fra_begge_generatorer(a.antal, a.froe, uden_rating=False):
         g = Gruppe(data)
         if g.type not in (b"A", b"D", b"M") or g.resultattype != b"E":
             continue
