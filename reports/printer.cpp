@@ -174,7 +174,6 @@ constexpr std::string_view Ingen_Cups = "Ingen printer: printsystemet CUPS svare
 Printerstatus Standardprinter(std::string& navn)
 {
     const Koersel k = Koer({"lpstat", "-d"});
-    if (!k.startet) return {false, std::string(Ingen_Cups)};
     const std::string_view forspil = "system default destination: ";
     const auto pos = k.uddata.find(forspil);
     if (!Lykkedes(k) || pos == std::string::npos)
@@ -190,10 +189,10 @@ bool Gyldigt_Koenavn(const std::string& navn) { return !navn.empty() && navn.fro
 Printerstatus Koe_Status(const std::string& navn)
 {
     if (!Gyldigt_Koenavn(navn)) return {false, Printeren(navn) + std::string(" er intet gyldigt printernavn")};
+    // "printer NAME is idle. ...", the name as CUPS spells it, whatever the
+    // letter case asked for
     const Koersel p = Koer({"lpstat", "-p", navn});
-    if (!p.startet) return {false, std::string(Ingen_Cups)};
-    if (!Lykkedes(p) || p.uddata.find("printer " + navn + " ") == std::string::npos)
-        return {false, Printeren(navn) + " findes ikke i CUPS"};
+    if (!Lykkedes(p) || !p.uddata.starts_with("printer ")) return {false, Printeren(navn) + " findes ikke i CUPS"};
     if (p.uddata.find("disabled") != std::string::npos) return {false, Printeren(navn) + " er stoppet"};
     const Koersel a = Koer({"lpstat", "-a", navn});
     if (Lykkedes(a) && a.uddata.find("not accepting") != std::string::npos)
@@ -248,13 +247,12 @@ std::optional<std::string> Koer_Lp(const std::string& navn, std::vector<std::str
     if (fejl) mappe = "/tmp";
     std::string jobnavn = (mappe / "ratingjob-XXXXXX").string();
     const int fd = mkstemp(jobnavn.data());
-    if (fd < 0) return std::string("Printerjobbet kan ikke gemmes i ") + Vist_Navn(mappe.string());
-    int skrivefejl = Skriv_Alt(fd, job);
-    if (close(fd) != 0 && skrivefejl == 0) skrivefejl = errno;
+    int skrivefejl = fd < 0 ? errno : Skriv_Alt(fd, job);
+    if (fd >= 0 && close(fd) != 0 && skrivefejl == 0) skrivefejl = errno;
     std::optional<Koersel> k;
     if (skrivefejl == 0) k = Koer(std::move(argumenter), jobnavn);
-    unlink(jobnavn.c_str());
-    if (!k) return std::string("Printerjobbet kan ikke gemmes i ") + Vist_Navn(mappe.string()) + " (" + Filfejl(skrivefejl) + ")";
+    if (fd >= 0) unlink(jobnavn.c_str());
+    if (!k) return "Printerjobbet kan ikke gemmes i " + Vist_Navn(mappe.string()) + " (" + Filfejl(skrivefejl) + ")";
     if (!k->startet) return Printeren(navn) + ": programmet lp findes ikke (pakken cups-client)";
     if (!Lykkedes(*k))
         return Printeren(navn) + " afviste udskriften (lp sluttede med status " +

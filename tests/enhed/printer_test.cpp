@@ -167,6 +167,8 @@ TEST_F(Printer, TheSpoolerDecidesWhetherItsDestinationIsReady)
         // a name without a slash is a destination of its own, default or not
         {"lager", "exit 1", ledig, tager_imod, ""},
         {"lager", standard, "exit 1", tager_imod, "Printeren lager findes ikke i CUPS"},
+        // CUPS names its printers in any letter case and answers with its own spelling
+        {"KONTOR", "exit 1", "echo 'printer kontor is idle.  enabled since today'", tager_imod, ""},
         {"-E", standard, ledig, tager_imod, "Printeren -E er intet gyldigt printernavn"},
         // CUPS installed, its scheduler not running
         {std::nullopt, "exit 1", "exit 1", "exit 1", "Ingen printer: printsystemet CUPS svarer ikke", false},
