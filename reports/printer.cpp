@@ -38,10 +38,11 @@ Printermaal Valgt_Printer()
 }
 
 // The printer's name as the messages show it: code page 865, and a long
-// path kept to its end so that the reason still fits the message line.
+// name kept to its end so that the reason still fits the message line's 74
+// characters.
 std::string Vist_Navn(const std::string& navn)
 {
-    constexpr std::size_t Hoejst = 30;
+    constexpr std::size_t Hoejst = 28;
     std::string cp865 = tegnsaet::Utf8_Til_Cp865(navn);
     if (cp865.size() > Hoejst) cp865 = "..." + cp865.substr(cp865.size() - (Hoejst - 3));
     return cp865;
@@ -252,10 +253,10 @@ std::optional<std::string> Koer_Lp(const std::string& navn, std::vector<std::str
     std::optional<Koersel> k;
     if (skrivefejl == 0) k = Koer(std::move(argumenter), jobnavn);
     if (fd >= 0) unlink(jobnavn.c_str());
-    if (!k) return "Printerjobbet kan ikke gemmes i " + Vist_Navn(mappe.string()) + " (" + Filfejl(skrivefejl) + ")";
-    if (!k->startet) return Printeren(navn) + ": programmet lp findes ikke (pakken cups-client)";
+    if (!k) return "Printerjobbet: " + Vist_Navn(mappe.string()) + " " + Filfejl(skrivefejl);
+    if (!k->startet) return Printeren(navn) + ": lp mangler (pakken cups-client)";
     if (!Lykkedes(*k))
-        return Printeren(navn) + " afviste udskriften (lp sluttede med status " +
+        return Printeren(navn) + " afviste udskriften (lp-fejl " +
                std::to_string(WIFEXITED(k->status) ? WEXITSTATUS(k->status) : 128 + WTERMSIG(k->status)) + ")";
     return std::nullopt;
 }

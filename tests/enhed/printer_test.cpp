@@ -127,7 +127,7 @@ TEST_F(Printer, AFailingDeviceOrFileIsToldAndNeverEndsTheProgram)
     const std::string lang = (mappe_ / "en-mappe-som-ikke-findes-her" / "printer.txt").string();
     Miljoe mangler(Printermiljoe, lang);
     const std::string besked = Send_Til_Printer("x\r\n", "HOLD1.RAT").value_or("delivered");
-    EXPECT_EQ("Printeren ...ikke-findes-her/printer.txt findes ikke", besked);
+    EXPECT_EQ("Printeren ...ke-findes-her/printer.txt findes ikke", besked);
     Miljoe mappe(Printermiljoe, mappe_.string() + "/");
     EXPECT_TRUE(Send_Til_Printer("x\r\n", "HOLD1.RAT").value_or("delivered").ends_with(" er en mappe"));
 }
@@ -226,8 +226,13 @@ TEST_F(Printer, ARefusedJobIsToldAndNeverEndsTheProgram)
     Miljoe printer(Printermiljoe, std::nullopt);
     Miljoe sti("PATH", mappe_.string() + ":/usr/bin:/bin");
     Lav_Klar_Spooler(Pdf_Koe, 3);
-    EXPECT_EQ("Printeren kontor afviste udskriften (lp sluttede med status 3)",
+    EXPECT_EQ("Printeren kontor afviste udskriften (lp-fejl 3)",
               Send_Til_Printer("x\r\n", "HOLD1.RAT"));
+    // a long name is kept to its end, so that the reason fits the message line
+    Miljoe lang(Printermiljoe, "printeren-paa-kontoret-ved-indgangen-til-hallen");
+    const std::string besked = Send_Til_Printer("x\r\n", "HOLD1.RAT").value_or("delivered");
+    EXPECT_EQ("Printeren ...-ved-indgangen-til-hallen afviste udskriften (lp-fejl 3)", besked);
+    EXPECT_LE(besked.size(), 74u);
     Miljoe format(Printerformatmiljoe, "postscript");
     EXPECT_EQ(tegnsaet::Utf8_Til_Cp865("RATING_PRINTERFORMAT kan kun være pdf eller cp865"),
               Send_Til_Printer("x\r\n", "HOLD1.RAT"));
@@ -239,7 +244,7 @@ TEST_F(Printer, NoLpIsToldAndNeverEndsTheProgram)
     Lav_Klar_Spooler(Pdf_Koe);
     fs::remove(mappe_ / "lp");
     Miljoe sti("PATH", mappe_.string());  // lpstat and lpoptions, but no lp
-    EXPECT_EQ("Printeren kontor: programmet lp findes ikke (pakken cups-client)",
+    EXPECT_EQ("Printeren kontor: lp mangler (pakken cups-client)",
               Send_Til_Printer("x\r\n", "HOLD1.RAT"));
 }
 

@@ -123,7 +123,7 @@ def test_lp_afviser_udskriften(t):
     foer = hent(t)
     for punkt in (1, 2, 4):
         vaelg_printer(t, punkt)
-        afvist(t, "Printeren kontor afviste udskriften (lp sluttede med status 1)")
+        afvist(t, "Printeren kontor afviste udskriften (lp-fejl 1)")
         gv.udskriftsmenu_igen(t)
     og_saa_til_disk(t, foer)
 
@@ -132,7 +132,7 @@ def test_lp_afviser_udskriften(t):
 def test_intet_lp(t):
     foer = hent(t)
     vaelg_printer(t)
-    afvist(t, "Printeren kontor: programmet lp findes ikke (pakken cups-client)")
+    afvist(t, "Printeren kontor: lp mangler (pakken cups-client)")
     og_saa_til_disk(t, foer)
 
 
