@@ -71,12 +71,12 @@ std::string Meddelelsestekst_Uden_Tast(std::uint8_t nummer, std::string_view ind
 
 void Vis_Meddelelse(std::uint8_t nummer, std::string_view indsat)
 {
-    Vis_Meddelelsestekst(Meddelelsestekst(nummer, indsat));
+    Vis_Meddelelse_Med_Tekst(Meddelelsestekst(nummer, indsat));
 }
 
-void Vis_Meddelelsestekst(std::string_view tekst_i_alt)
+void Vis_Meddelelse_Med_Tekst(std::string_view meddelelse)
 {
-    std::string tekst(tekst_i_alt.substr(0, Stoerste_Laengde));
+    std::string tekst(meddelelse.substr(0, Stoerste_Laengde));
     // a message covers a longer notice whole, which comes back after the key
     if (tekst.size() < Oplysningens_Laengde) tekst.resize(Oplysningens_Laengde, ' ');
     const Farvepar farve = Farveopsaetning.Farve_Besked;

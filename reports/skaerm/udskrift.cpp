@@ -112,6 +112,6 @@ void Luk_Udskrift(const Rapport& r)
         Rapportfil.Skriv(r.Bytes);
         Rapportfil.Luk();
     } else if (const std::optional<std::string> fejl = Send_Til_Printer(r.Bytes, Jobnavn)) {
-        Vis_Meddelelsestekst(*fejl);
+        Vis_Meddelelse_Med_Tekst(*fejl);
     }
 }

@@ -41,7 +41,8 @@ def main():
     hjaelp = subprocess.run([PROGRAM, "--help"], capture_output=True, text=True).stdout
     for tilvalg in ("--help", "--version", "--udskriv", "--cp865", "--pdf", "--trf", "-h", "-V", "RATING_PRINTER",
                     "RATING_PRINTERFORMAT", "RATING_PAPIR",
-                    "KORNMOD.DAT", ".TUR", ".RAT", ".TAB", ".RND"):
+                    "KORNMOD.DAT", ".TUR", ".RAT", ".TAB", ".RND", "--indlaes-ratingliste",
+                    "--ratingliste", "--soeg", "--max", "--fra-liste", "RATING_LISTE", "F2"):
         assert tilvalg in tekst, f"{tilvalg} missing from the manual page"
     for tilvalg in ("--udskriv", "--cp865", "--pdf", "--trf"):
         assert tilvalg in hjaelp
