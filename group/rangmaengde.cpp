@@ -52,7 +52,7 @@ private:
 bool Har_Bit(std::string_view bitmap, std::uint32_t rang)
 {
     const std::size_t byte = rang / 8;
-    return byte < bitmap.size() && (static_cast<unsigned char>(bitmap[byte]) >> (rang % 8) & 1);
+    return rang > 0 && byte < bitmap.size() && (static_cast<unsigned char>(bitmap[byte]) >> (rang % 8) & 1);
 }
 
 }  // namespace
@@ -84,9 +84,10 @@ std::vector<std::uint32_t> Pak_Rangmaengde_Ud(std::string_view pakket, std::size
         Hulleser l(data);
         for (std::uint32_t r = 0; rang.size() < hoejst && l.Naeste(r);) rang.push_back(r);
     } else if (pakket[0] == Bitmap) {
+        // no player has rank 0: its bit means nothing
         for (std::size_t byte = 0; byte < data.size() && rang.size() < hoejst; ++byte)
-            for (auto bits = static_cast<unsigned>(static_cast<unsigned char>(data[byte])); bits && rang.size() < hoejst;
-                 bits &= bits - 1)
+            for (auto bits = static_cast<unsigned>(static_cast<unsigned char>(data[byte])) & (byte ? 0xFFU : 0xFEU);
+                 bits && rang.size() < hoejst; bits &= bits - 1)
                 rang.push_back(static_cast<std::uint32_t>(byte * 8 + static_cast<std::size_t>(std::countr_zero(bits))));
     }
     return rang;

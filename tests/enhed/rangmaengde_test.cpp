@@ -71,6 +71,7 @@ TEST(Rangmaengde, BeskadigedeBytesGiverIntetUdenforOrden)
         "H\x05\x83",                  // a number cut off by the end
         "H\xFF\xFF\xFF\xFF\xFF\xFF\x01",  // a number too big for a rank
         "B",                          // a bitmap of no bytes
+        "B\x01\x01",                  // the bit of rank 0, which no player has
     };
     for (const std::string& t : Tilfaelde) {
         const std::vector<std::uint32_t> rang = Pak_Rangmaengde_Ud(t);
