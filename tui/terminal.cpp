@@ -546,6 +546,7 @@ void Start_Skaerm()
     Tegner.emplace(Laes_Evner(), Bredde, Hoejde);
     Ryd_Og_Skjul = Evne("sgr0") + Evne("clear") + Evne("civis");
     Kend_Beskrivelsens_Taster();
+    Afkoder.Saet_Esc_Frist(Esc_Frist(std::getenv("ESCDELAY")));
     Forbered_Gendannelse();
     Aktiv = true;
     static bool registreret = false;
@@ -591,7 +592,8 @@ Tast Laes_Tast()
     }
 }
 
+// One beep per update: a pasted flood of unknown keys rings once, not once a key.
 void Bip(int, int)
 {
-    if (Aktiv) Ventende_Bytes += Evne("bel");
+    if (Aktiv && Ventende_Bytes.empty()) Ventende_Bytes = Evne("bel");
 }

@@ -4,7 +4,10 @@ terminal that cannot place the cursor (TERM=dumb) and a system without any
 UTF-8 locale end at once with a message and exit status 1, the terminal
 untouched. Keys whatever TERM's description says: End at the preface with
 TERM=xterm-256color inside tmux, and sequences nobody knows or Alt+key leave
-the menus where they were, with the beep."""
+the menus where they were, with the beep; a pasted flood of ESC bytes
+leaves the program running and the next key working."""
+
+import os
 
 from harness import Scenarie, lyt_efter_klokken, med, proevebaenk, til_hovedmenu, HJAELP_TITEL
 import gruppeveje as gv
@@ -88,5 +91,23 @@ def test_ukendte_taster_i_menuerne(t):
     _ingenting_men_bip(t, ringet, lambda s: gv.GRUPPEMENU in s[4] and gv.markeret_gruppepunkt(t) == punkt)
 
 
-Scenarie(test_lc_all_c, test_posix, test_term_dumb, test_ingen_utf8_lokalitet, test_end_ved_forordet,
+def test_esc_flod(t):
+    til_hovedmenu(t)
+    flod = os.path.join(t.tmp, "flod")
+    with open(flod, "wb") as f:
+        f.write(b"\x1b" * 1_500_000)
+    pid = t.pid()
+    t._tmux("load-buffer", flod)
+    t._tmux("paste-buffer", "-t", "prog")
+    t.tast("Down")
+    t.vent_til(lambda s: sb.markeret_punkt(t) == 2, 60.0, "item 2 highlighted after the flood")
+    assert t.pid() == pid, "the program was started anew"
+    t.tast("ESC")
+    t.vent_paa("Afbrudt - tryk på en vilkårlig tast")
+    t.tast("x")
+    assert t.slutstatus() == 0
+    assert t.terminal_gendannet(), t.stty_efter()
+
+
+Scenarie(test_esc_flod, test_lc_all_c, test_posix, test_term_dumb, test_ingen_utf8_lokalitet, test_end_ved_forordet,
          test_ukendte_taster_i_menuerne).koer()
