@@ -36,6 +36,13 @@ struct Terminalevner {
     std::function<std::string(char tegn, int n)> rep;
     std::string sgr0, fed, civis, cnorm, ryd;
     bool sidste_celle_ruller = false;  // writing the last cell of the last line scrolls
+    // Where it scrolls, the last cell is written with the automatic margins
+    // switched off (both strings given), or else written one cell early and
+    // pushed into place by inserting the cell before it: the bytes that go
+    // before and after the inserted character. Empty where the terminal
+    // has no such means; the cell is then left as it is.
+    std::string margen_fra, margen_til;
+    std::string indsaet_foer, indsaet_efter;
 };
 
 class Skaermtegner {
@@ -60,6 +67,8 @@ private:
     void Saet_Farver(std::string& ud, const Tegncelle& celle);
     // Writes the changed cells of one row from x on; returns where it stopped.
     int Skriv_Fra(std::string& ud, const std::vector<Tegncelle>& skaerm, int x, int y);
+    // The last cell where writing it scrolls; returns the width.
+    int Skriv_Sidste_Celle(std::string& ud, const std::vector<Tegncelle>& skaerm);
 
     Terminalevner evner_;
     int bredde_, hoejde_;

@@ -157,6 +157,16 @@ Terminalevner Laes_Evner()
     e.cnorm = Evne("cnorm");
     e.ryd = Evne("clear");
     e.sidste_celle_ruller = tigetflag("am") == 1 && tigetflag("xenl") != 1;
+    e.margen_fra = Evne("rmam");
+    e.margen_til = Evne("smam");
+    if (const char* ich = tigetstr("ich"); Gyldig(tigetstr("smir")) && Gyldig(tigetstr("rmir"))) {
+        e.indsaet_foer = Evne("smir");
+        e.indsaet_efter = Evne("rmir");
+    } else if (Gyldig(tigetstr("ich1"))) {
+        e.indsaet_foer = Evne("ich1");
+    } else if (Gyldig(ich)) {
+        e.indsaet_foer = Som_Bytes(tiparm(ich, 1));
+    }
     return e;
 }
 

@@ -150,6 +150,57 @@ TEST(Skaermtegner, TheLastCellIsLeftWhereWritingItWouldScroll)
     EXPECT_EQ(t2.Tegn(s2.celler, 0, 0, false), "\r=" + Csi("8b")) << "a run stops before it";
 }
 
+// A terminal whose last cell scrolls, with the means it has of drawing it.
+Terminalevner Sidste_Celle_Ruller(std::string margen_fra, std::string margen_til, std::string indsaet_foer,
+                                  std::string indsaet_efter = "")
+{
+    Terminalevner e = Xterm(true, true);
+    e.margen_fra = std::move(margen_fra);
+    e.margen_til = std::move(margen_til);
+    e.indsaet_foer = std::move(indsaet_foer);
+    e.indsaet_efter = std::move(indsaet_efter);
+    return e;
+}
+
+TEST(Skaermtegner, TheLastCellIsDrawnWhereTheTerminalCanWithoutScrolling)
+{
+    struct Tilfaelde {
+        const char* hvad;
+        Terminalevner evner;
+        Skaerm efter;
+        std::string bytes;
+    };
+    const std::string ich1 = Csi("@"), smir = Csi("4h"), rmir = Csi("4l");
+    const Tilfaelde tilfaelde[] = {
+        {"the margins switched off around it", Sidste_Celle_Ruller(Csi("?7l"), Csi("?7h"), ich1),
+         Skaerm{}.Skriv(9, 2, U"c"), Csi("3;10H") + Csi("?7l") + "c" + Csi("?7h")},
+        {"written early and pushed over by inserting a character", Sidste_Celle_Ruller("", "", ich1),
+         Skaerm{}.Skriv(9, 2, U"c"), Csi("3;9H") + "c" + Csi("1D") + ich1 + " "},
+        {"the cell before changed too", Sidste_Celle_Ruller("", "", ich1),
+         Skaerm{}.Skriv(8, 2, U"bc"), Csi("3;9H") + "b" + Csi("1D") + "c" + Csi("1D") + ich1 + "b"},
+        {"inserted in insert mode", Sidste_Celle_Ruller("", "", smir, rmir),
+         Skaerm{}.Skriv(9, 2, U"c"), Csi("3;9H") + "c" + Csi("1D") + smir + " " + rmir},
+        {"each of the two cells in its own colours", Sidste_Celle_Ruller("", "", ich1),
+         Skaerm{}.Skriv(9, 2, U"╝", 11, 4), Csi("3;9H") + Csi("93;44m") + "╝" + Csi("1D") + Csi("37;40m") + ich1 + " "},
+        {"margins switched off only where both strings are known", Sidste_Celle_Ruller(Csi("?7l"), "", ""),
+         Skaerm{}.Skriv(9, 2, U"c"), ""},
+    };
+    for (const auto& t : tilfaelde) {
+        Skaermtegner tegner = Malet(Skaerm{}, t.evner);
+        EXPECT_EQ(tegner.Tegn(t.efter.celler, 0, 0, false), t.bytes) << t.hvad;
+        EXPECT_EQ(tegner.Tegn(t.efter.celler, 0, 0, false), "") << t.hvad << ": drawn once";
+    }
+}
+
+TEST(Skaermtegner, TheFirstPaintDrawsTheLastCellToo)
+{
+    Skaerm s;
+    s.Skriv(9, 2, U"╝");
+    Skaermtegner t(Sidste_Celle_Ruller(Csi("?7l"), Csi("?7h"), ""), Bredde, Hoejde);
+    const std::string ud = t.Tegn(s.celler, 0, 0, false);
+    EXPECT_NE(ud.find(Csi("?7l") + "╝" + Csi("?7h")), std::string::npos) << ud;
+}
+
 TEST(Skaermtegner, AfterGlemEverythingIsPaintedAgain)
 {
     Skaerm s;

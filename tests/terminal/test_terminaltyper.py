@@ -5,7 +5,9 @@ UTF-8 locale end at once with a message and exit status 1, the terminal
 untouched. Keys whatever TERM's description says: End at the preface with
 TERM=xterm-256color inside tmux, and sequences nobody knows or Alt+key leave
 the menus where they were, with the beep; a pasted flood of ESC bytes
-leaves the program running and the next key working."""
+leaves the program running and the next key working. On terminals whose
+last cell scrolls when written (TERM=ansi, cons25, cygwin) the frame's
+corner is drawn all the same, and nothing scrolls."""
 
 import os
 
@@ -109,5 +111,26 @@ def test_esc_flod(t):
     assert t.terminal_gendannet(), t.stty_efter()
 
 
-Scenarie(test_esc_flod, test_lc_all_c, test_posix, test_term_dumb, test_ingen_utf8_lokalitet, test_end_ved_forordet,
+def _hele_rammen(t):
+    skaerm = til_hovedmenu(t)
+    for y, forventet in sb.forventet_ramme().items():
+        assert sb.uden_ur(skaerm[y - 1], y) == forventet, f"row {y}:\n" + "\n".join(skaerm)
+    t.tast("Down")
+    t.vent_til(lambda s: sb.markeret_punkt(t) == 2 or "Find forventet" in s[sb.HOVEDMENU_Y], 2.0, "item 2")
+    skaerm = t.rolig()
+    assert skaerm[24][79] == "╝" and skaerm[0][0] == "╔", "\n".join(skaerm)
+
+
+def _sidste_celle(term):
+    @med(term=term)
+    def test(t):
+        _hele_rammen(t)
+    test.__name__ = f"test_sidste_celle_{term}"
+    return test
+
+
+SIDSTE_CELLE = [_sidste_celle(term) for term in ("ansi", "cons25", "cygwin")]
+
+
+Scenarie(*SIDSTE_CELLE, test_esc_flod, test_lc_all_c, test_posix, test_term_dumb, test_ingen_utf8_lokalitet, test_end_ved_forordet,
          test_ukendte_taster_i_menuerne).koer()
