@@ -91,12 +91,14 @@ void Skaermtegner::Saet_Farver(std::string& ud, const Tegncelle& celle)
     if (farver_kendt_ && farver_.samme_farver(celle)) return;
     std::vector<std::string> stykker;
     Tegncelle nu = farver_;
-    // bold and the terminal's own colours come back only by a reset
-    if (!farver_kendt_ || (nu.fed && !celle.fed) || (celle.fg < 0 && nu.fg >= 0) || (celle.bg < 0 && nu.bg >= 0)) {
+    // bold, reverse video and the terminal's own colours come back only by a reset
+    if (!farver_kendt_ || (nu.fed && !celle.fed) || (nu.omvendt && !celle.omvendt) || (celle.fg < 0 && nu.fg >= 0) ||
+        (celle.bg < 0 && nu.bg >= 0)) {
         stykker.push_back(evner_.sgr0);
         nu = Tegncelle{};
     }
     if (celle.fed && !nu.fed) stykker.push_back(evner_.fed);
+    if (celle.omvendt && !nu.omvendt) stykker.push_back(evner_.omvendt);
     if (celle.fg != nu.fg && evner_.setaf) stykker.push_back(evner_.setaf(celle.fg));
     if (celle.bg != nu.bg && evner_.setab) stykker.push_back(evner_.setab(celle.bg));
     ud += Flet(stykker);

@@ -20,9 +20,13 @@ struct Tegncelle {
     short fg = -1;  // the terminal's colour numbers; -1 its own default
     short bg = -1;
     bool fed = false;
+    bool omvendt = false;  // reverse video
 
     bool operator==(const Tegncelle&) const = default;
-    bool samme_farver(const Tegncelle& c) const { return fg == c.fg && bg == c.bg && fed == c.fed; }
+    bool samme_farver(const Tegncelle& c) const
+    {
+        return fg == c.fg && bg == c.bg && fed == c.fed && omvendt == c.omvendt;
+    }
 };
 
 // The terminal's control strings. A function left empty is a capability
@@ -34,7 +38,7 @@ struct Terminalevner {
     std::function<std::string(short farve)> setaf, setab;
     // one printable ASCII character written n times
     std::function<std::string(char tegn, int n)> rep;
-    std::string sgr0, fed, civis, cnorm, ryd;
+    std::string sgr0, fed, omvendt, civis, cnorm, ryd;
     bool sidste_celle_ruller = false;  // writing the last cell of the last line scrolls
     // Where it scrolls, the last cell is written with the automatic margins
     // switched off (both strings given), or else written one cell early and

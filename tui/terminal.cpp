@@ -153,6 +153,7 @@ Terminalevner Laes_Evner()
         e.rep = Gentag_Som_Xterm;
     e.sgr0 = Evne("sgr0");
     e.fed = Evne("bold");
+    e.omvendt = Evne("rev");
     e.civis = Evne("civis");
     e.cnorm = Evne("cnorm");
     e.ryd = Evne("clear");
@@ -436,6 +437,8 @@ Tegncelle Som_Tegncelle(const cchar_t& celle)
     getcchar(&celle, tekst, &attributter, &par, nullptr);
     Tegncelle c = par > 0 && par < 256 ? Parrets_Farver[static_cast<std::size_t>(par)] : Tegncelle{};
     c.tegn = tekst[0] != L'\0' ? static_cast<char32_t>(tekst[0]) : U' ';
+    c.fed = c.fed || (attributter & A_BOLD) != 0;
+    c.omvendt = (attributter & A_REVERSE) != 0;
     return c;
 }
 
@@ -456,27 +459,28 @@ bool Vaelg_Lokalitet()
     return false;
 }
 
-Udseende Farver(int fg, int bg)
+Udseende Farver(int fg, int bg, bool fremhaevet)
 {
     fg &= 15;
     bg &= 15;
-    if (!Aktiv || !has_colors()) return {A_NORMAL, 0};
+    if (!Aktiv) return {A_NORMAL, 0};
+    if (!has_colors()) return {fremhaevet ? (Gyldig(tigetstr("rev")) ? A_REVERSE : A_BOLD) : A_NORMAL, 0};
     const attr_t fed = COLORS < 16 && (fg & 8) ? A_BOLD : A_NORMAL;
     return {fed, Par_For(fg, bg)};
 }
 
-attr_t Farveattribut(int fg, int bg)
+attr_t Farveattribut(int fg, int bg, bool fremhaevet)
 {
-    const Udseende u = Farver(fg, bg);
+    const Udseende u = Farver(fg, bg, fremhaevet);
     return u.attributter | COLOR_PAIR(u.par);
 }
 
-void Skriv_Celle(int x, int y, std::uint8_t tegn, int fg, int bg)
+void Skriv_Celle(int x, int y, std::uint8_t tegn, int fg, int bg, bool fremhaevet)
 {
     // control codes show as blanks
     const char32_t kode = tegn < 32 || tegn == 127 ? U' ' : tegnsaet::Til_Unicode(tegn);
     const wchar_t tekst[2] = {static_cast<wchar_t>(kode), L'\0'};
-    const Udseende u = Farver(fg, bg);
+    const Udseende u = Farver(fg, bg, fremhaevet);
     cchar_t celle;
     setcchar(&celle, tekst, u.attributter, u.par, nullptr);
     Saet_Celle(x, y, celle);

@@ -28,6 +28,7 @@ Terminalevner Xterm(bool med_gentagelse = true, bool sidste_celle_ruller = false
     if (med_gentagelse) e.rep = [](char c, int n) { return std::string(1, c) + Csi(std::to_string(n - 1) + "b"); };
     e.sgr0 = Csi("m");
     e.fed = Csi("1m");
+    e.omvendt = Csi("7m");
     e.civis = Csi("?25l");
     e.cnorm = Csi("?25h");
     e.ryd = "<RYD>";
@@ -128,6 +129,21 @@ TEST(Skaermtegner, BoldAndTheTerminalsOwnColoursComeBackByAReset)
     EXPECT_EQ(t.Tegn(s.celler, 0, 0, false), Csi("0m") + "z");
     s.celler[0] = {U'x', 3, 0, false};
     EXPECT_EQ(t.Tegn(s.celler, 0, 0, false), "\r" + Csi("33;40m") + "x") << "back to the line's start by a carriage return";
+}
+
+TEST(Skaermtegner, ReverseVideoIsSetOnceAndComesBackByAReset)
+{
+    Skaerm s;
+    Skaermtegner t = Malet(s);
+    s.celler[0] = {U'x', -1, -1, false, true};
+    s.celler[1] = {U'y', -1, -1, false, true};
+    EXPECT_EQ(t.Tegn(s.celler, 0, 0, false), Csi("1;1H") + Csi("0;7m") + "xy");
+    s.celler[2] = {U'z', -1, -1, false, false};
+    EXPECT_EQ(t.Tegn(s.celler, 0, 0, false), Csi("0m") + "z");
+    s.celler[3] = {U'w', -1, -1, true, true};
+    EXPECT_EQ(t.Tegn(s.celler, 0, 0, false), Csi("1;7m") + "w") << "bold and reverse together";
+    s.celler[2] = {U'z', -1, -1, false, true};
+    EXPECT_EQ(t.Tegn(s.celler, 0, 0, false), Csi("2D") + Csi("0;7m") + "z") << "bold off by a reset";
 }
 
 TEST(Skaermtegner, BehindTheLastColumnTheCursorIsPlacedAnew)
