@@ -129,6 +129,19 @@ short Par_For(int fg, int bg)
 // capability out; the form is xterm's.
 std::string Gentag_Som_Xterm(char tegn, int n) { return std::string(1, tegn) + "\x1b[" + std::to_string(n - 1) + "b"; }
 
+// How a character is inserted: in insert mode, or after one inserted blank.
+void Laes_Indsaettelse(Terminalevner& e)
+{
+    if (Gyldig(tigetstr("smir")) && Gyldig(tigetstr("rmir"))) {
+        e.indsaet_foer = Evne("smir");
+        e.indsaet_efter = Evne("rmir");
+    } else if (Gyldig(tigetstr("ich1"))) {
+        e.indsaet_foer = Evne("ich1");
+    } else if (const char* ich = tigetstr("ich"); Gyldig(ich)) {
+        e.indsaet_foer = Som_Bytes(tiparm(ich, 1));
+    }
+}
+
 Terminalevner Laes_Evner()
 {
     Terminalevner e;
@@ -160,14 +173,7 @@ Terminalevner Laes_Evner()
     e.sidste_celle_ruller = tigetflag("am") == 1 && tigetflag("xenl") != 1;
     e.margen_fra = Evne("rmam");
     e.margen_til = Evne("smam");
-    if (const char* ich = tigetstr("ich"); Gyldig(tigetstr("smir")) && Gyldig(tigetstr("rmir"))) {
-        e.indsaet_foer = Evne("smir");
-        e.indsaet_efter = Evne("rmir");
-    } else if (Gyldig(tigetstr("ich1"))) {
-        e.indsaet_foer = Evne("ich1");
-    } else if (Gyldig(ich)) {
-        e.indsaet_foer = Som_Bytes(tiparm(ich, 1));
-    }
+    Laes_Indsaettelse(e);
     return e;
 }
 
