@@ -5,7 +5,8 @@ UTF-8 locale end at once with a message and exit status 1, the terminal
 untouched. Keys whatever TERM's description says: End at the preface with
 TERM=xterm-256color inside tmux, and sequences nobody knows or Alt+key leave
 the menus where they were, with the beep; a pasted flood of ESC bytes
-leaves the program running and the next key working. On terminals whose
+leaves the program running and the next key working, and ESCDELAY sets
+how long ESC waits for the key it belongs to. On terminals whose
 last cell scrolls when written (TERM=ansi, cons25, cygwin) the frame's
 corner is drawn all the same, and nothing scrolls."""
 
@@ -111,6 +112,19 @@ def test_esc_flod(t):
     assert t.terminal_gendannet(), t.stty_efter()
 
 
+@med(miljoe={"ESCDELAY": "1500"})
+def test_escdelay(t):
+    til_hovedmenu(t)
+    ringet = lyt_efter_klokken(t)
+    t.tast("ESC")
+    t.tast("2")  # within the delay: Alt+2, no key of the program's
+    assert ringet(2.0), "ESC and 2 within the delay gave no beep"
+    t.rolig()
+    assert sb.markeret_punkt(t) == 1 and not any("Afbrudt" in l for l in t.skaerm()), "\n".join(t.skaerm())
+    t.tast("ESC")
+    t.vent_paa("Afbrudt - tryk på en vilkårlig tast", 4.0)  # ESC alone once the delay is over
+
+
 def _hele_rammen(t):
     skaerm = til_hovedmenu(t)
     for y, forventet in sb.forventet_ramme().items():
@@ -132,5 +146,5 @@ def _sidste_celle(term):
 SIDSTE_CELLE = [_sidste_celle(term) for term in ("ansi", "cons25", "cygwin")]
 
 
-Scenarie(*SIDSTE_CELLE, test_esc_flod, test_lc_all_c, test_posix, test_term_dumb, test_ingen_utf8_lokalitet, test_end_ved_forordet,
+Scenarie(*SIDSTE_CELLE, test_esc_flod, test_escdelay, test_lc_all_c, test_posix, test_term_dumb, test_ingen_utf8_lokalitet, test_end_ved_forordet,
          test_ukendte_taster_i_menuerne).koer()
