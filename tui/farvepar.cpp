@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "tui/terminalbeskrivelse.h"
+
 namespace terminal {
 
 namespace {
@@ -34,18 +36,19 @@ short Par_For(int fg, int bg)
 
 void Brug_Farver(bool brug) { I_Brug = brug; }
 
-Udseende Farver(int fg, int bg)
+Udseende Farver(int fg, int bg, bool fremhaevet)
 {
     fg &= 15;
     bg &= 15;
-    if (!I_Brug || !has_colors()) return {A_NORMAL, 0};
+    if (!I_Brug) return {A_NORMAL, 0};
+    if (!has_colors()) return {fremhaevet ? (Gyldig(tigetstr("rev")) ? A_REVERSE : A_BOLD) : A_NORMAL, 0};
     const attr_t fed = COLORS < 16 && (fg & 8) ? A_BOLD : A_NORMAL;
     return {fed, Par_For(fg, bg)};
 }
 
-attr_t Farveattribut(int fg, int bg)
+attr_t Farveattribut(int fg, int bg, bool fremhaevet)
 {
-    const Udseende u = Farver(fg, bg);
+    const Udseende u = Farver(fg, bg, fremhaevet);
     return u.attributter | COLOR_PAIR(u.par);
 }
 

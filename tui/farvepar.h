@@ -8,14 +8,17 @@
 
 namespace terminal {
 
-// The curses attributes (colour pair included) of a PC colour pair, 0..15 each.
+// The curses attributes (colour pair included) of a PC colour pair, 0..15
+// each. What must stand out (fremhaevet: the chosen item, the active field)
+// shows on a terminal without colours in reverse video, or bold where it
+// has no reverse video.
 struct Udseende {
     attr_t attributter;
     short par;
 };
-Udseende Farver(int fg, int bg);
+Udseende Farver(int fg, int bg, bool fremhaevet = false);
 // The same as one attribute value, for the menu and form libraries.
-attr_t Farveattribut(int fg, int bg);
+attr_t Farveattribut(int fg, int bg, bool fremhaevet = false);
 
 // Whether colours are asked of curses: only while the session runs.
 void Brug_Farver(bool brug);

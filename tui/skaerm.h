@@ -18,6 +18,9 @@ struct Farvepar {
 };
 
 void Skriv_Tekst(int x, int y, int fg, int bg, std::string_view tekst);
+// Text that must stand out, as the chosen item and the active field: in its
+// colours, and where the terminal has no colours in reverse video (or bold).
+void Skriv_Fremhaevet(int x, int y, int fg, int bg, std::string_view tekst);
 void Skriv_Centreret(int y, int fg, int bg, std::string_view tekst);
 // Style 0 blanks, 1 single line, 2 double line; the inside is cleared.
 void Tegn_Boks(int x1, int y1, int x2, int y2, int fg, int bg, int stil);

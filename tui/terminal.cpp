@@ -163,6 +163,8 @@ Tegncelle Som_Tegncelle(const cchar_t& celle)
     getcchar(&celle, tekst, &attributter, &par, nullptr);
     Tegncelle c = Parrets_Farver(par);
     c.tegn = tekst[0] != L'\0' ? static_cast<char32_t>(tekst[0]) : U' ';
+    c.fed = c.fed || (attributter & A_BOLD) != 0;
+    c.omvendt = (attributter & A_REVERSE) != 0;
     return c;
 }
 
@@ -170,12 +172,12 @@ Tegncelle Som_Tegncelle(const cchar_t& celle)
 
 WINDOW* Skaermvindue() { return stdscr; }
 
-void Skriv_Celle(int x, int y, std::uint8_t tegn, int fg, int bg)
+void Skriv_Celle(int x, int y, std::uint8_t tegn, int fg, int bg, bool fremhaevet)
 {
     // control codes show as blanks
     const char32_t kode = tegn < 32 || tegn == 127 ? U' ' : tegnsaet::Til_Unicode(tegn);
     const wchar_t tekst[2] = {static_cast<wchar_t>(kode), L'\0'};
-    const Udseende u = Farver(fg, bg);
+    const Udseende u = Farver(fg, bg, fremhaevet);
     cchar_t celle;
     setcchar(&celle, tekst, u.attributter, u.par, nullptr);
     Saet_Celle(x, y, celle);
@@ -259,6 +261,7 @@ void Start_Skaerm()
     Sessionen.tegner.emplace(Laes_Evner(), Bredde, Hoejde);
     Sessionen.ryd_og_skjul = Evne("sgr0") + Evne("clear") + Evne("civis");
     Kend_Beskrivelsens_Taster(Sessionen.afkoder);
+    Sessionen.afkoder.Saet_Esc_Frist(Esc_Frist(std::getenv("ESCDELAY")));
     Sessionen.gendan = Evne("sgr0") + Evne("cnorm") + Evne("rmcup");
     Forbered_Gendannelse(Sessionen.gendan, Evne("smcup"), Sessionen.tilstande);
     Sessionen.aktiv = true;
@@ -309,7 +312,9 @@ Tast Laes_Tast()
     }
 }
 
+// One beep per update: a pasted flood of unknown keys rings once, not once a key.
+// One beep per update: a pasted flood of unknown keys rings once, not once a key.
 void Bip(int, int)
 {
-    if (Sessionen.aktiv) Sessionen.ventende_bytes += Evne("bel");
+    if (Sessionen.aktiv && Sessionen.ventende_bytes.empty()) Sessionen.ventende_bytes = Evne("bel");
 }

@@ -27,7 +27,7 @@ WINDOW* Skaermvindue();
 // The cell at column x, row y (from 1) as a code page 865 character in
 // colours. The cell services leave the cursor where it is and ignore
 // positions off the 80 x 25 screen.
-void Skriv_Celle(int x, int y, std::uint8_t tegn, int fg, int bg);
+void Skriv_Celle(int x, int y, std::uint8_t tegn, int fg, int bg, bool fremhaevet = false);
 
 // Whole cells (character and colours) for saving and restoring.
 cchar_t Laes_Celle(int x, int y);

@@ -32,6 +32,19 @@ std::size_t Udfyldning(std::string_view s)
 // capability out; the form is xterm's.
 std::string Gentag_Som_Xterm(char tegn, int n) { return std::string(1, tegn) + "\x1b[" + std::to_string(n - 1) + "b"; }
 
+// How a character is inserted: in insert mode, or after one inserted blank.
+void Laes_Indsaettelse(Terminalevner& e)
+{
+    if (Gyldig(tigetstr("smir")) && Gyldig(tigetstr("rmir"))) {
+        e.indsaet_foer = Evne("smir");
+        e.indsaet_efter = Evne("rmir");
+    } else if (Gyldig(tigetstr("ich1"))) {
+        e.indsaet_foer = Evne("ich1");
+    } else if (const char* ich = tigetstr("ich"); Gyldig(ich)) {
+        e.indsaet_foer = Som_Bytes(tiparm(ich, 1));
+    }
+}
+
 }  // namespace
 
 bool Gyldig(const char* streng) { return streng != nullptr && streng != reinterpret_cast<const char*>(-1); }
@@ -78,10 +91,14 @@ Terminalevner Laes_Evner()
         e.rep = Gentag_Som_Xterm;
     e.sgr0 = Evne("sgr0");
     e.fed = Evne("bold");
+    e.omvendt = Evne("rev");
     e.civis = Evne("civis");
     e.cnorm = Evne("cnorm");
     e.ryd = Evne("clear");
     e.sidste_celle_ruller = tigetflag("am") == 1 && tigetflag("xenl") != 1;
+    e.margen_fra = Evne("rmam");
+    e.margen_til = Evne("smam");
+    Laes_Indsaettelse(e);
     return e;
 }
 

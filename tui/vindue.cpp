@@ -64,6 +64,16 @@ void Tegn_Skygge(int x1, int y1, int x2, int y2)
 
 }  // namespace
 
+Markoer_Vagt::Markoer_Vagt()
+{
+    const Markoer m = Markoer::Nu();
+    x_ = m.x;
+    y_ = m.y;
+    synlig_ = m.synlig;
+}
+
+Markoer_Vagt::~Markoer_Vagt() { Markoer{x_, y_, synlig_}.Gendan(); }
+
 void Aabn_Vindue(int x1, int y1, int x2, int y2, int fg, int bg, int stil)
 {
     const bool skygge = stil >= 5;

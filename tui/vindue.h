@@ -4,6 +4,21 @@
 
 #include <string_view>
 
+// The cursor's place and whether it shows, given back as they were when the
+// guard goes out of scope: a screen shown over another leaves its cursor
+// as it found it.
+class Markoer_Vagt {
+public:
+    Markoer_Vagt();
+    ~Markoer_Vagt();
+    Markoer_Vagt(const Markoer_Vagt&) = delete;
+    Markoer_Vagt& operator=(const Markoer_Vagt&) = delete;
+
+private:
+    int x_, y_;
+    bool synlig_;
+};
+
 // A window saves the cells and the cursor beneath, then draws like
 // Tegn_Boks; styles 5..9 are 0..4 with a shadow. At most 10 are open.
 void Aabn_Vindue(int x1, int y1, int x2, int y2, int fg, int bg, int stil);
