@@ -102,7 +102,9 @@ std::string_view Type_Fra_Trf(std::string_view tekst);
 
 // Names: the program holds "Given names Surname", TRF "Surname, Given
 // names", with the last word of the name as the surname. A name of one word
-// has no comma. Blanks at the ends are dropped.
+// has no comma. Blanks at the ends are dropped. What the program holds after
+// a first comma is a club (the player form invites one) and no part of the
+// name.
 std::string Navn_Til_Trf(std::string_view navn);
 std::string Navn_Fra_Trf(std::string_view trf_navn);
 
