@@ -239,8 +239,9 @@ bool Import::Laes(std::string_view tekst)
     for (const std::string& linje : Linjer(tekst)) {
         const std::string_view kode = std::string_view(linje).substr(0, Trf_Spillerpost.size());
         if (kode == Trf_Turneringsnavn) {
-            fil.turneringsnavn = Vaerdi(linje);
-            fil.styretegn = Erstat_Styretegn(fil.turneringsnavn);
+            std::string navn = Vaerdi(linje);
+            fil.styretegn = Erstat_Styretegn(navn);
+            fil.turneringsnavn = Uden_Blanke_I_Enderne(navn);
         } else if (kode == Trf_Turneringstype) fil.typebeskrivelse = Vaerdi(linje);
         else if (kode == Trf_Antal_Runder || kode == Trf_Antal_Runder_2026) fil.runder = Tal(Vaerdi(linje));
         else if (kode == Trf_Spillerpost) {
