@@ -131,9 +131,10 @@ void Skriv_Advarsler(const Trf_Bestilling& b, const Trf_Udfald& u, std::ostream&
                               "runde, hvor planen har parret, med planens farver");
             break;
         case Trf_Advarselsart::Halvpoint_Fri:
-            Meld(fejl, b.fil, "advarsel: " + Spiller(u, a.spiller) + ", " + Runde(a.runde) +
-                                  ": halvt point fri (H) er indlæst som udgået (98); det halve point er ikke med i "
-                                  "gruppens point, så pladserne kan afvige fra filens");
+            // an all-vs-all group keeps no bye: its schedule gives the free rounds
+            Meld(fejl, b.fil, "advarsel: " + Spiller(u, a.spiller) + ", " + Runde(a.runde) + ": halvt point fri (H) " +
+                                  (Er_Monrad(Gruppe) ? "er indlæst som udgået (98)" : "står ikke i gruppens rundeplan") +
+                                  "; det halve point er ikke med i gruppens point, så pladserne kan afvige fra filens");
             break;
         case Trf_Advarselsart::Styretegn:
             Meld(fejl, b.fil, "advarsel: " + (a.spiller == 0 ? std::string("turneringsnavnet (post 012)")

@@ -170,6 +170,15 @@ TEST_F(Fra_Trf, AHalfPointByeIsImportedAsAnAbsenceWithAWarningForEachOne)
     EXPECT_EQ("ratingberegning: turnering.trf: advarsel: spiller 2 (Nr Spiller2), runde 3" + Resten +
                   "ratingberegning: turnering.trf: advarsel: spiller 4 (Nr Spiller4), runde 3" + Resten,
               k.fejl);
+
+    b = Bygger(3);  // an all-vs-all group: the schedule has the free rounds
+    b.Fri(1, 2, 'H');
+    const Koersel a = Importer(b, {"--type", "A", "--erstat"});
+    EXPECT_EQ(0, a.status) << a.fejl;
+    EXPECT_EQ("ratingberegning: turnering.trf: advarsel: spiller 2 (Nr Spiller2), runde 1: halvt point fri (H) står "
+              "ikke i gruppens rundeplan; det halve point er ikke med i gruppens point, så pladserne kan afvige fra "
+              "filens\n",
+              a.fejl);
 }
 
 TEST_F(Fra_Trf, ControlCharactersInANameAreReplacedWithAWarning)

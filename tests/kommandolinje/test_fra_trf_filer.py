@@ -32,8 +32,8 @@ PROGRAM = os.path.abspath(sys.argv[1])
 PROEVER = sys.argv[2] if len(sys.argv) > 2 else os.path.join(HER, "..", "..", "..", "shared", "trf-samples")
 
 H_ADVARSEL = re.compile(r"^ratingberegning: [^:]*: advarsel: spiller (\d+) \(.*\), runde (\d+): halvt point fri \(H\) "
-                        r"er indlæst som udgået \(98\); det halve point er ikke med i gruppens point, så pladserne "
-                        r"kan afvige fra filens$")
+                        r"(?:er indlæst som udgået \(98\)|står ikke i gruppens rundeplan); det halve point er ikke "
+                        r"med i gruppens point, så pladserne kan afvige fra filens$")
 
 
 def koer(mappe, *argumenter, begraens=None):
