@@ -75,7 +75,7 @@ inline constexpr Trf_Resultatkode Trf_Resultatkoder[] = {
     {'L', Trf_Rundeart::Uratet_Parti, 0, "-"},
     {'U', Trf_Rundeart::Fri_Runde, 2, "+"},  // pairing-allocated bye, as the program's bye (99)
     {'F', Trf_Rundeart::Fri_Runde, 2, "+"},  // full-point bye
-    {'H', Trf_Rundeart::Fri_Runde, 1, "\xAB"},
+    {'H', Trf_Rundeart::Fri_Runde, 1, "\xAB"},  // half-point bye: the import keeps it as an absence (98)
     {'Z', Trf_Rundeart::Fri_Runde, 0, "-"},  // zero-point bye: known absence, as a withdrawal (98)
 };
 // The meaning of a code; nothing for a code TRF does not know.
