@@ -9,7 +9,9 @@
 #include "group/gruppe.h"
 #include "group/gruppefil.h"
 #include "group/gruppetype.h"
+#include "group/foedselsdato.h"
 #include "group/koerselsfejl.h"
+#include "group/ratingliste_base.h"
 #include "group/navngivning.h"
 #include "group/tekst.h"
 #include "group/trf_indlaesning.h"
@@ -145,6 +147,45 @@ void Skriv_Advarsler(const Trf_Bestilling& b, const Trf_Udfald& u, std::ostream&
     }
 }
 
+std::string Listens_Tekst(const Listespiller& l)
+{
+    const std::int64_t id = l.nr ? l.nr : l.fide_id;
+    return "listen har " + l.navn + (l.rating ? ", rating " + std::to_string(l.rating) : "") +
+           (id ? ", ID " + std::to_string(id) : "");
+}
+
+// Each player's rating and birth date from the list, matched by FIDE ID or
+// ID. A player matched by name and birth year only, or not at all, keeps
+// the file's rating and is listed for the director to check.
+bool Hent_Fra_Ratinglisten(const Trf_Bestilling& b, const Trf_Udfald& u, std::ostream& fejl)
+{
+    auto aabnet = Ratingliste::Aabn(Ratinglistens_Sti());
+    if (auto* f = std::get_if<Listefejl>(&aabnet)) {
+        Meld(fejl, b.fil, "--fra-liste: " + std::string(Listefejltekst(*f)));
+        return false;
+    }
+    Ratingliste& liste = *std::get<std::unique_ptr<Ratingliste>>(aabnet);
+    std::vector<std::string> usikre;
+    for (int n = 1; n <= Gruppe.Antal_Spillere; ++n) {
+        auto& s = Gruppe.Spillertabel[n];
+        const auto dato = Foedselsdato_Som_Dato(s.Foedselsdato);
+        const Ratingliste::Match m = liste.Find(u.fide_numre[static_cast<std::size_t>(n)], Utf8(s.Navn.tekst()), dato ? dato->Aar : 0);
+        if (m.fundet == Ratingliste::Fundet::Ikke) {
+            usikre.push_back(Spiller(u, n) + ": ikke fundet i ratinglisten");
+        } else if (m.fundet == Ratingliste::Fundet::Navn) {
+            usikre.push_back(Spiller(u, n) + ": kun fundet på navn og fødselsår (" + Listens_Tekst(m.spiller) + ")");
+        } else {
+            if (Gyldig_Rating(m.spiller.rating)) s.Rating = static_cast<std::int16_t>(m.spiller.rating);
+            if (m.spiller.dag) s.Foedselsdato = m.spiller.dag * 10000 + m.spiller.maaned * 100 + m.spiller.aar % 100;
+        }
+    }
+    if (!usikre.empty())
+        Meld(fejl, b.fil, "advarsel: disse spillere beholder filens rating; ret dem i skærmbillederne, hvis det er "
+                          "forkert:");
+    for (const std::string& linje : usikre) fejl << "  " << linje << '\n';
+    return true;
+}
+
 // Why the group file could not be written, from the run-time error.
 std::string Skrivefejl(int nummer)
 {
@@ -175,7 +216,13 @@ int Opret(const Trf_Bestilling& b, std::ostream& ud, std::ostream& fejl)
         Skriv_Afvisning(b, udfald, fejl);
         return Status_Afvist;
     }
-    Skriv_Advarsler(b, udfald, fejl);
+    if (b.fra_liste && !Hent_Fra_Ratinglisten(b, udfald, fejl)) return Status_Afvist;
+    // a rating the list has put right needs no warning
+    Trf_Udfald vist = udfald;
+    std::erase_if(vist.advarsler, [](const Trf_Advarsel& a) {
+        return a.art == Trf_Advarselsart::Rating && Gyldig_Rating(Gruppe.Spillertabel[a.spiller].Rating);
+    });
+    Skriv_Advarsler(b, vist, fejl);
     Beregn_Mulige_Point();
     Beregn_Alle();
     Gem_Gruppe();

@@ -83,6 +83,7 @@ struct Trf_Spiller {
     std::optional<int> nummer;
     std::string navn;
     bool styretegn = false;  // in the name
+    std::int64_t fide_nummer = 0;
     std::int32_t foedselsdato = 0;
     int rating = 0;
     std::optional<int> point_tiendedele;
@@ -177,6 +178,7 @@ std::vector<Fejl> Laes_Spiller(std::string_view linje, Trf_Spiller& s)
     s.styretegn = Erstat_Styretegn(navn);
     s.navn = Navn_I_Gruppen(navn);
     s.rating = Tal(Trf_Felttekst(linje, Trf_Rating)).value_or(0);
+    s.fide_nummer = Tal_Af_Cifre(Trf_Felttekst(linje, Trf_Fide_Nummer)).value_or(0);
     s.foedselsdato = Foedselsdato_Fra_Trf(Trf_Felttekst(linje, Trf_Foedselsdato)).value_or(0);
     s.point_tiendedele = Point_Fra_Trf(Trf_Felttekst(linje, Trf_Point));
     s.runder.resize(static_cast<std::size_t>(Runder_I_Linje(linje)));
@@ -497,8 +499,10 @@ bool Byg_Gruppe(Import& imp, Gruppe_Type& g)
     g.Korrektion = "N";
     g.Antal_Spillere = static_cast<std::int16_t>(imp.Antal());
     g.Turneringsnavn = imp.fil.turneringsnavn;
+    imp.udfald.fide_numre.assign(1, 0);
     for (int nr = 1; nr <= imp.Antal(); ++nr) {
         const Trf_Spiller& s = imp.Spiller_Nr(nr);
+        imp.udfald.fide_numre.push_back(s.fide_nummer);
         Spiller& post = g.Spillertabel[nr];
         Ryd_Spiller(post);
         post.Navn = s.navn;

@@ -60,6 +60,9 @@ struct Trf_Udfald {
     // The players' names as the group holds them (code page 865), by start
     // number (element 0 is empty), for the texts of refusals and warnings.
     std::vector<std::string> navne;
+    // The FIDE identity numbers of an imported file by start number (0 where
+    // a record has none), to find the players in a rating list.
+    std::vector<std::int64_t> fide_numre;
     std::vector<Trf_Advarsel> advarsler;
 };
 

@@ -36,6 +36,7 @@ def test_pakken(t):
         assert felt("Package") == "ratingberegning"
         afhaengigheder = [a.split()[0] for a in felt("Depends").split(",")]
         assert "libncursesw6" in afhaengigheder, felt("Depends")
+        assert "libsqlite3-0" in afhaengigheder, felt("Depends")
         indhold = subprocess.run(["dpkg-deb", "-c", pakke], check=True, capture_output=True, text=True).stdout
         for fil in ("./usr/bin/ratingberegning", "./usr/share/ratingberegning/KORNMOD.DAT",
                     "./usr/share/ratingberegning/KORNMOD.IDX", "./usr/share/man/man1/ratingberegning.1"):
