@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/kommandosvar.h"
-#include "app/meddelelser.h"
+#include "entry/meddelelser.h"
 #include "group/gruppe.h"
 #include "group/gruppefil.h"
 #include "group/gruppetype.h"
@@ -107,10 +107,7 @@ void Skriv_Afvisning(const Trf_Bestilling& b, const Trf_Udfald& u, std::ostream&
     if (viste < u.tilfaelde.size()) fejl << "  og " << u.tilfaelde.size() - viste << " flere\n";
 }
 
-std::string Point_Tekst(int tiendedele)
-{
-    return std::to_string(tiendedele / 10) + "." + std::to_string(tiendedele % 10);
-}
+std::string Point_Tekst(int tiendedele) { return Real_Tekst(tiendedele / 10.0, 0, 1); }
 
 void Skriv_Advarsler(const Trf_Bestilling& b, const Trf_Udfald& u, std::ostream& fejl)
 {
@@ -203,13 +200,13 @@ int Opret(const Trf_Bestilling& b, std::ostream& ud, std::ostream& fejl)
 {
     // a file of the name in another letter case is the same group: replaced
     // under its own name, so that the folder never holds the group twice
-    if (const auto findes = Find_Fil_Uden_Hensyn_Til_Store_Bogstaver(Gruppe.Filnavn.tekst())) {
+    std::optional<std::string> findes = Find_Fil_Uden_Hensyn_Til_Store_Bogstaver(std::string(Gruppe.Gruppenavn.tekst()) + ".TUR");
+    if (findes) {
         if (!b.erstat) {
             Meld(fejl, Utf8(tegnsaet::Filnavn_Fra_Disken(*findes)),
                  Utf8(Meddelelsestekst_Uden_Tast(Findes_I_Forvejen)) + " (--erstat erstatter den)");
             return Status_Afvist;
         }
-        Gruppe.Gruppefil = *findes;
     }
     const Trf_Udfald udfald = Indlaes_Trf(b.tekst, b.type);
     if (udfald.afvisning != Trf_Importafvisning::Ingen) {
@@ -223,10 +220,9 @@ int Opret(const Trf_Bestilling& b, std::ostream& ud, std::ostream& fejl)
         return a.art == Trf_Advarselsart::Rating && Gyldig_Rating(Gruppe.Spillertabel[a.spiller].Rating);
     });
     Skriv_Advarsler(b, vist, fejl);
-    Beregn_Mulige_Point();
-    Beregn_Alle();
-    Gem_Gruppe();
-    ud << Utf8(tegnsaet::Filnavn_Fra_Disken(Gruppefilens_Navn())) << ": "
+    Beregn_Gruppen();
+    Gem_Gruppe_Som(findes.value_or(Gruppefilens_Navn()));
+    ud << Utf8(Filnavn()) << ": "
        << Antal(static_cast<std::size_t>(Gruppe.Antal_Spillere), "spiller", "spillere") << ", "
        << Antal(Gruppe.Antal_Runder, "runde", "runder") << "\n";
     return Status_Udfoert;
@@ -245,14 +241,13 @@ int Opret_Gruppe_Fra_Trf(const Trf_Bestilling& b, std::ostream& ud, std::ostream
     }
     Gruppe = Gruppe_Type{};
     Gruppe.Gruppenavn = *gruppenavn;
-    Gruppe.Filnavn = *gruppenavn + ".TUR";
     // a failing file operation is a refusal of the command line, not the
     // screens' run-time error; the old file, if any, stays as it was
     const Koerselsfejl_Som_Undtagelse som_undtagelse;
     try {
         return Opret(b, ud, fejl);
     } catch (const Koerselsfejl_Undtagelse& f) {
-        Meld(fejl, Utf8(tegnsaet::Filnavn_Fra_Disken(Gruppefilens_Navn())),
+        Meld(fejl, Utf8(std::string(Gruppe.Gruppenavn.tekst()) + ".TUR"),
              "gruppefilen kan ikke skrives: " + Skrivefejl(f.nummer));
         return Status_Afvist;
     }

@@ -7,11 +7,11 @@
 
 #include "app/gruppeinfo.h"
 #include "app/gruppevalg.h"
-#include "app/meddelelser.h"
-#include "app/menuer.h"
-#include "app/ramme.h"
 #include "app/slutbehandling.h"
 #include "entry/ikke_ratet.h"
+#include "entry/meddelelser.h"
+#include "entry/menuer.h"
+#include "entry/ramme.h"
 #include "entry/runderesultater.h"
 #include "entry/spiller.h"
 #include "group/gruppe.h"
@@ -81,7 +81,7 @@ void Vis_Naeste_Spiller()
 void Ikke_Ratede_Partier()
 {
     Ryd_Felter();
-    if (Gruppe.Resultattype == "T" && !Er_Enkeltspiller(Gruppe)) {
+    if (Er_Totalresultat(Gruppe) && !Er_Enkeltspiller(Gruppe)) {
         Registrer_Ikke_Ratet();
         Beregn_Alle();
         Gruppemenu_Valg = 6;
@@ -94,7 +94,7 @@ void Ikke_Ratede_Partier()
 void Enkeltresultater()
 {
     Ryd_Felter();
-    if (Gruppe.Resultattype == "E" && !Er_Enkeltspiller(Gruppe)) {
+    if (Er_Enkeltresultat(Gruppe) && !Er_Enkeltspiller(Gruppe)) {
         Indtast_Runderesultater();
         Beregn_Alle();
         Vis_Gruppestatus();
@@ -105,11 +105,11 @@ void Enkeltresultater()
 
 void Gem_Og_Fortsaet()
 {
-    if (Gruppe.Filnavn.tom() && !Gruppe.Fil_Aaben) return Vis_Meddelelse(11);
+    if (Gruppefilens_Navn().empty()) return Vis_Meddelelse(11);
     Gem_Gruppe();
     Gemt_Indhold = Indtastet_Indhold();
     // the name of the file written, as the disk has it (lille.tur stays lille.tur)
-    Vis_Oplysning("Gruppen er gemt som " + tegnsaet::Filnavn_Fra_Disken(Gruppefilens_Navn()));
+    Vis_Oplysning("Gruppen er gemt som " + Filnavn());
 }
 
 // The end menu; true when the group has ended.
@@ -117,7 +117,7 @@ bool Afslut_Gruppe()
 {
     if (!Slut_Behandling()) return false;
     Gruppe.Gruppenavn.toem();
-    Gruppe.Filnavn.toem();
+    Gruppe.Gruppefil.clear();
     Gruppe.Turneringstype.toem();
     return true;
 }
@@ -205,6 +205,7 @@ void Start_Behandling()
         return;
     }
     if (*punkt == 1) {
+        // the new group is computed as its players are entered
         if (Navngiv_Gruppe() == Afslutning::Afbrudt || Opret_Gruppe() == Afslutning::Afbrudt) return;
         Gemt_Indhold.reset();
     } else if (*punkt == 2) {
@@ -214,8 +215,6 @@ void Start_Behandling()
     } else {
         return;
     }
-    Beregn_Mulige_Point();
-    Beregn_Alle();
     Vis_Gruppestatus();
     Gruppemenu_Valg = 6;
     Gruppe.Naeste_Spiller = 1;

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "app/farver.h"
-#include "app/meddelelser.h"
-#include "app/ramme.h"
+#include "entry/farver.h"
 #include "entry/formularer.h"
 #include "entry/formularhjaelp.h"
 #include "entry/gruppeoplysninger.h"
+#include "entry/meddelelser.h"
+#include "entry/ramme.h"
 #include "entry/spiller.h"
 #include "group/gruppe.h"
 #include "group/gruppeaendring.h"
@@ -151,8 +151,7 @@ Afslutning Opret_Gruppe()
     }
     Forbered_Ny_Gruppe();
     Indtast_Spillere(1, Gruppe.Antal_Spillere);
-    Beregn_Mulige_Point();
-    Beregn_Alle();
+    Beregn_Gruppen();
     return Afslutning::Gennemfoert;
 }
 
@@ -179,8 +178,7 @@ void Ret_Oplysninger()
     // the schedule has already changed
     const Spillerinterval nye = tilpasning.nye_spillere;
     if (!nye.tomt()) Indtast_Spillere(nye.fra, nye.til);
-    Beregn_Mulige_Point();
-    Beregn_Alle();
+    Beregn_Gruppen();
 }
 
 std::string Uden_Rating_Tekst(const Gruppe_Type& g)

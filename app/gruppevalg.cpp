@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "app/farver.h"
-#include "app/meddelelser.h"
-#include "app/ramme.h"
+#include "entry/farver.h"
 #include "entry/formularer.h"
 #include "entry/formularhjaelp.h"
+#include "entry/meddelelser.h"
+#include "entry/ramme.h"
 #include "group/gruppe.h"
 #include "group/gruppefil.h"
-#include "group/navngivning.h"
 #include "group/tekst.h"
+#include "rating/beregn_alle.h"
 #include "tui/skaerm.h"
 #include "tui/vaelg_fil.h"
 
@@ -74,7 +74,7 @@ Afslutning Navngiv_Gruppe()
 {
     Skriv_Arbejdstekster(Navneskaerm);
     Gruppe.Gruppenavn.toem();
-    Gruppe.Filnavn.toem();
+    Gruppe.Gruppefil.clear();
     Gruppe.Fil_Aaben = false;
     const Afslutning udfald = Koer_Tabel(Tabel_Navne);
     Ryd_Felter();
@@ -84,27 +84,22 @@ Afslutning Navngiv_Gruppe()
 void Hent_Gruppe()
 {
     Skriv_Arbejdstekster(Valgskaerm);
-    Vis_F1_Tekst(false);
-    const std::string valgt = Vaelg_Gruppefil();
-    Vis_F1_Tekst(true);
-    // the file keeps its own name on the disk
-    const auto basis = Gruppenavn_Af_Filnavn(valgt);
-    if (!basis) {
-        Ryd_Felter();
-        Gruppe.Gruppenavn.toem();
-        Gruppe.Filnavn.toem();
-        Vis_Meddelelse(10);
-        return;
+    Hentning hentet;
+    for (;;) {
+        Vis_F1_Tekst(false);
+        const std::string valgt = Vaelg_Gruppefil();
+        Vis_F1_Tekst(true);
+        // the file keeps its own name on the disk
+        hentet = Hent_Og_Beregn(valgt, Hentes_Til::Rettelse);
+        if (hentet.udfald != Indlaesning::Ufuldstaendig_Post) break;
+        // a file cut short is said on the spot, and the director chooses again
+        Vis_Meddelelse_Med_Tekst("Gruppefilen " + tegnsaet::Filnavn_Fra_Disken(valgt) +
+                             std::string(" er beskadiget - tryk på en vilkårlig tast"_cp));
     }
-    Gruppe.Filnavn = *basis + ".TUR";
-    Gruppe.Gruppenavn = *basis;
-    Gruppe.Gruppefil = valgt;
-    const Indlaesning udfald = Indlaes_Gruppe();
     Ryd_Felter();
-    if (udfald != Indlaesning::Indlaest) {
+    if (hentet.udfald != Indlaesning::Indlaest) {
         // a damaged file loads nothing and changes nothing on disk
         Gruppe.Gruppenavn.toem();
-        Gruppe.Filnavn.toem();
         Vis_Meddelelse(10);
     }
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -12,12 +11,12 @@
 
 #include "app/fra_trf.h"
 #include "app/gruppeinfo.h"
-#include "app/meddelelser.h"
 #include "app/ratingliste_kommando.h"
+#include "entry/meddelelser.h"
+#include "group/fillaesning.h"
 #include "group/gruppe.h"
 #include "group/gruppefil.h"
 #include "group/gruppetype.h"
-#include "group/navngivning.h"
 #include "group/tekst.h"
 #include "group/trf_format.h"
 #include "rating/beregn_alle.h"
@@ -224,87 +223,11 @@ std::optional<Brugsfejl> Tjek_Kommando(const Kommando& k)
 }
 
 // ---------------------------------------------------------------------------
-// A group file, read as the screens read it but never written.
+// The group files, read as the screens read them but never written.
 
-
-std::string Aarsag(Indlaesning udfald)
-{
-    switch (udfald) {
-    case Indlaesning::Indlaest: break;
-    case Indlaesning::Ingen_Poster: return "filen er tom";
-    case Indlaesning::For_Mange_Poster: return "flere poster end en gruppe kan have";
-    case Indlaesning::Ukendt_Turneringstype: return "første post har ingen turneringstype A, D, M eller E";
-    case Indlaesning::Umuligt_Spillerantal: return "antallet af spillere passer ikke til turneringstypen";
-    case Indlaesning::Umuligt_Rundeantal: return "flere runder end en gruppe kan have";
-    case Indlaesning::Ugyldig_Modstander: return "et modstandernummer uden for 0-99";
-    case Indlaesning::Ufuldstaendig_Post: return "længden er ikke et helt antal spillerposter på 238 byte";
-    }
-    return {};
-}
-
-std::string Laesefejl(int nummer)
-{
-    switch (nummer) {
-    case ENOENT: return "filen findes ikke";
-    case EACCES: return "ingen adgang til filen";
-    case EISDIR: return "er en mappe";
-    default: return "kan ikke læses (fejl " + std::to_string(nummer) + ")";
-    }
-}
-
-// The largest group file, and a TRF file far larger than the largest group
-// writes (80 players, 22 rounds, every character four bytes of UTF-8).
-constexpr std::size_t Stoerste_Gruppefil = Max_Poster_I_Gruppefil * Spillerstoerrelse;
+// A TRF file far larger than the largest group writes (80 players, 22
+// rounds, every character four bytes of UTF-8).
 constexpr std::size_t Stoerste_Trf_Fil = 1 << 20;
-
-// The file's bytes, or the reason it cannot be read. Reading stops one byte
-// past the largest file of its kind, which is then enough to refuse it
-// with `for_stor`.
-std::optional<std::string> Laes_Fil(const std::string& sti, std::vector<std::uint8_t>& indhold, std::size_t stoerst,
-                                    std::string_view for_stor)
-{
-    const std::size_t Hoejst = stoerst + 1;
-    errno = 0;
-    std::FILE* f = std::fopen(sti.c_str(), "rb");
-    if (!f) return Laesefejl(errno);
-    indhold.resize(Hoejst);
-    const std::size_t antal = std::fread(indhold.data(), 1, Hoejst, f);
-    const bool fejlet = std::ferror(f) != 0;
-    const int nummer = errno;
-    std::fclose(f);
-    if (fejlet) return Laesefejl(nummer);
-    indhold.resize(antal);
-    if (antal == Hoejst) return std::string(for_stor);
-    return std::nullopt;
-}
-
-// The group name of a file named GRUPPENAVN.TUR in any folder.
-std::optional<std::string> Gruppenavn_Af(std::string_view sti)
-{
-    const auto skraastreg = sti.rfind('/');
-    return Gruppenavn_Af_Filnavn(skraastreg == std::string_view::npos ? sti : sti.substr(skraastreg + 1));
-}
-
-// Loads the group into the program's group, from a fresh start as the
-// screens have it, and computes it as the group menu does after a load.
-std::optional<std::string> Hent_Gruppe(std::string_view sti)
-{
-    const auto gruppenavn = Gruppenavn_Af(sti);
-    if (!gruppenavn)
-        return "navnet er ikke en gruppes filnavn (GRUPPENAVN.TUR, højst 8 tegn: A-Z, Æ, Ø, Å, 0-9, - og _)";
-    std::vector<std::uint8_t> indhold;
-    if (auto fejl = Laes_Fil(std::string(sti), indhold, Stoerste_Gruppefil,
-                             "ikke en gruppefil: " + Aarsag(Indlaesning::For_Mange_Poster)))
-        return fejl;
-    Gruppe = Gruppe_Type{};
-    const Indlaesning udfald = Indlaes_Gruppe_Fra_Bytes(indhold);
-    if (udfald != Indlaesning::Indlaest) return "ikke en gruppefil: " + Aarsag(udfald);
-    Gruppe.Gruppenavn = *gruppenavn;
-    Gruppe.Filnavn = *gruppenavn + ".TUR";
-    Beregn_Mulige_Point();
-    Beregn_Alle();
-    return std::nullopt;
-}
 
 // Runs `skriv` on every group file in turn; a refused file is told and the
 // others go on. Each text written after the first is preceded by a page
@@ -317,7 +240,11 @@ int For_Hver_Gruppe(const Kommando& k, std::size_t foerste_fil, std::string_view
     bool skrevet = false;
     for (std::size_t i = foerste_fil; i < k.argumenter.size(); ++i) {
         const std::string_view sti = k.argumenter[i];
-        std::optional<std::string> afvist = Hent_Gruppe(sti);
+        // each file from a fresh start, as the screens have it
+        Gruppe = Gruppe_Type{};
+        const Hentning hentet = Hent_Og_Beregn(sti, Hentes_Til::Laesning);
+        std::optional<std::string> afvist;
+        if (hentet.udfald != Indlaesning::Indlaest) afvist = hentet.aarsag;
         std::string tekst;
         if (!afvist) afvist = skriv(tekst);
         if (afvist) {

@@ -1,11 +1,11 @@
 #include "app/opstart.h"
 
-#include "app/farver.h"
 #include "app/gruppebehandling.h"
-#include "app/meddelelser.h"
-#include "app/menuer.h"
-#include "app/ramme.h"
+#include "entry/farver.h"
 #include "entry/formulartabeller.h"
+#include "entry/meddelelser.h"
+#include "entry/menuer.h"
+#include "entry/ramme.h"
 #include "group/fil.h"
 #include "group/gruppe.h"
 #include "group/koerselsfejl.h"
@@ -32,7 +32,7 @@ void Start_Op()
     Saet_Udviklingskoefficienter();
     Definer_Farver();
     Definer_Formularer();
-    Gruppe.Filnavn.toem();
+    Gruppe.Gruppefil.clear();
     Gruppe.Turneringstype.toem();
     Gruppe.Gruppenavn.toem();
     Gruppe.Turneringsnavn.toem();
@@ -47,7 +47,7 @@ void Start_Op()
 void Glem_Gruppen()
 {
     Gruppe.Fil_Aaben = false;
-    Gruppe.Filnavn.toem();
+    Gruppe.Gruppefil.clear();
     Gruppe.Turneringstype.toem();
     Gruppe.Gruppenavn.toem();
 }

@@ -1,9 +1,10 @@
 #include "app/slutbehandling.h"
 
-#include "app/meddelelser.h"
-#include "app/menuer.h"
+#include "entry/meddelelser.h"
+#include "entry/menuer.h"
 #include "group/gruppe.h"
 #include "group/gruppefil.h"
+#include "group/navngivning.h"
 #include "group/tekst.h"
 
 namespace {
@@ -27,7 +28,7 @@ bool Slut_Behandling()
     }
     switch (*punkt) {
     case 1:
-        if (Gruppe.Filnavn.tom() && !Gruppe.Fil_Aaben) {
+        if (Gruppefilens_Navn().empty()) {
             Vis_Meddelelse(11);
             return false;
         }

@@ -1,7 +1,7 @@
 #include "entry/formularhjaelp.h"
 
-#include "app/meddelelser.h"
 #include "entry/formularer.h"
+#include "entry/meddelelser.h"
 #include "tui/formular.h"
 
 Afslutning Koer_Tabel(int tabel, int foerste_felt)

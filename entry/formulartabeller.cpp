@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/farver.h"
-#include "app/meddelelser.h"
+#include "entry/farver.h"
 #include "entry/formularer.h"
 #include "entry/gruppeoplysninger.h"
 #include "entry/ikke_ratet.h"
+#include "entry/meddelelser.h"
 #include "entry/modstandere.h"
 #include "entry/runderesultater.h"
 #include "entry/spiller.h"

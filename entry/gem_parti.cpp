@@ -19,16 +19,6 @@ void Saet_Runde(Spiller& s, int k, int modstander, std::string_view resultat, st
 
 }  // namespace
 
-std::string_view Modresultat(std::string_view resultat, std::string_view modstanders_resultat)
-{
-    if (resultat == "1") return "0";
-    if (resultat == "0") return "1";
-    if (resultat == "½"_cp) return "½"_cp;
-    if (resultat == "+") return "-";
-    if (resultat == "-") return modstanders_resultat == "-" ? "-" : "+";
-    return " ";
-}
-
 void Gem_Parti(int k, int hvid, int sort, std::string_view hvid_resultat, std::string_view sort_resultat,
                Gruppe_Type& g)
 {

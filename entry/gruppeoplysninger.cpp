@@ -62,7 +62,7 @@ void Kontroller(Indstilling indstilling, Feltnummer felt_for, const Foer_Aendrin
         if (!Find_Gruppetype(Store_Svar(Gruppe.Turneringstype))) return Afvis(3, felt, visning);
         if (Er_Enkeltspiller(Gruppe)) {
             Gruppe.Antal_Spillere = 1;
-            Gruppe.Resultattype = "T";
+            Gruppe.Resultattype = Totalresultat;
             Gruppe.Korrektion = "N";
             felt = felt_for(Indstilling::Partier);
             visning = Visning_Alle;
@@ -72,8 +72,8 @@ void Kontroller(Indstilling indstilling, Feltnummer felt_for, const Foer_Aendrin
         Kontroller_Spillerantal(felt, visning);
         return;
     case Indstilling::Resultattype:
-        if (!Er_En_Af(Store_Svar(Gruppe.Resultattype), {"T", "E"})) return Afvis(7, felt, visning);
-        if (Gruppe.Resultattype == "T" && !monrad) {
+        if (!Er_En_Af(Store_Svar(Gruppe.Resultattype), {Totalresultat, Enkeltresultat})) return Afvis(7, felt, visning);
+        if (Er_Totalresultat(Gruppe) && !monrad) {
             Gruppe.Korrektion = "N";
             visning = Visning_Afslut;
             return;

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/farver.h"
-#include "app/meddelelser.h"
-#include "app/ramme.h"
+#include "entry/farver.h"
 #include "entry/formularer.h"
 #include "entry/formularhjaelp.h"
 #include "entry/gem_parti.h"
+#include "entry/meddelelser.h"
+#include "entry/ramme.h"
 #include "group/tekst.h"
 #include "tui/formular.h"
 #include "tui/skaerm.h"

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "app/farver.h"
+#include "entry/farver.h"
 #include "group/gruppe.h"
 #include "group/ratingliste_fold.h"
 #include "group/tekst.h"
 #include "help/hjaelp.h"
 #include "tui/skaerm.h"
+#include "tui/vindue.h"
 
 namespace {
 

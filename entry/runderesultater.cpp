@@ -2,14 +2,15 @@
 
 #include <string>
 
-#include "app/farver.h"
-#include "app/menuer.h"
-#include "app/ramme.h"
+#include "entry/farver.h"
 #include "entry/formularer.h"
 #include "entry/formularhjaelp.h"
 #include "entry/gem_parti.h"
+#include "entry/menuer.h"
+#include "entry/ramme.h"
 #include "group/gruppe.h"
 #include "group/gruppetype.h"
+#include "group/resultat.h"
 #include "group/tekst.h"
 #include "tui/formular.h"
 #include "tui/skaerm.h"

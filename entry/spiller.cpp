@@ -5,12 +5,12 @@
 #include <memory>
 #include <variant>
 
-#include "app/farver.h"
-#include "app/meddelelser.h"
-#include "app/ramme.h"
+#include "entry/farver.h"
 #include "entry/formularer.h"
 #include "entry/formularhjaelp.h"
+#include "entry/meddelelser.h"
 #include "entry/modstandere.h"
+#include "entry/ramme.h"
 #include "entry/ratingopslag.h"
 #include "group/foedselsdato.h"
 #include "group/gruppe.h"
@@ -141,7 +141,7 @@ Afslutning Inddater_Spiller(int& nummer)
     if (!valgt) nummer = Gruppe.Spillernummer;
     // the opponent forms follow only a completed player form
     const bool videre = udfald == Afslutning::Gennemfoert;
-    if (videre && Er_Monrad(Gruppe) && Gruppe.Resultattype == "T") udfald = Koer_Modstandere();
+    if (videre && Er_Monrad(Gruppe) && Er_Totalresultat(Gruppe)) udfald = Koer_Modstandere();
     if (videre && Er_Enkeltspiller(Gruppe)) udfald = Koer_Tabel(Tabel_Modstanderratings);
     if (udfald == Afslutning::Gennemfoert) Gruppe.Spillertabel[nummer] = Gruppe.Aktuel_Spiller;
     Ryd_Felter();
@@ -168,7 +168,7 @@ void Kontrol_Spiller(int& felt, int& visning)
         return;
     case 4:
         if (!Gyldig_Rating(s.Rating)) return Afvis(19, felt, visning);
-        if (Gruppe.Resultattype == "E") visning = Visning_Afslut;
+        if (Er_Enkeltresultat(Gruppe)) visning = Visning_Afslut;
         else felt = 5;
         return;
     case 5:

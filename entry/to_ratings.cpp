@@ -1,6 +1,6 @@
 #include "entry/to_ratings.h"
 
-#include "app/meddelelser.h"
+#include "entry/meddelelser.h"
 #include "group/gruppe.h"
 #include "tui/formular.h"
 

@@ -1,22 +1,25 @@
 #include "group/fil.h"
 
-#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 #include "group/koerselsfejl.h"
+#include "group/spiller.h"
 #include "group/tekst.h"
 
 namespace {
 
-constexpr int Laesefejl = 100;   // a record read short
 constexpr int Skrivefejl = 101;  // a record written short: disk full
 
 constexpr mode_t Ny_Fils_Rettigheder = 0666;  // narrowed by the umask, as for any new file
@@ -48,6 +51,23 @@ void Kraev_Skrivbar_Hvis_Den_Findes(const std::string& navn)
 {
     if (::faccessat(AT_FDCWD, navn.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT) return;
     Stop_Med_Errno();
+}
+
+// The file a save writes: a symbolic link is followed to its target (also
+// one not yet there), so that the link stays and the file it names gets the
+// new bytes; any other name is itself.
+std::string Linkens_Maal(std::string_view navn)
+{
+    std::string maal(navn);
+    for (int led = 0; led < 40; ++led) {  // as many links as the system follows
+        std::error_code fejl;
+        const std::filesystem::path link(maal);
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(link, fejl))) return maal;
+        const std::filesystem::path peger = std::filesystem::read_symlink(link, fejl);
+        if (fejl) return maal;
+        maal = (peger.is_absolute() ? peger : link.parent_path() / peger).string();
+    }
+    return maal;
 }
 
 // Moves all the bytes through read or write, which may move fewer at a
@@ -120,7 +140,7 @@ void Fil::Aabn_Til_Laesning(std::string_view navn) { Aabn_Med(navn, O_RDONLY); }
 void Fil::Laes(void* data, std::size_t antal)
 {
     if (!Overfoer_Alt(static_cast<char*>(data), antal, [this](char* p, std::size_t n) { return ::read(fd_, p, n); }))
-        Fejl(Laesefejl);
+        Fejl(Post_Laest_Kort);
 }
 
 void Fil::Skriv(const void* data, std::size_t antal)
@@ -165,37 +185,90 @@ std::string Midlertidigt_Navn(std::string_view navn, pid_t proces, unsigned fors
     return std::string(navn) + ".~" + std::to_string(proces) + "-" + std::to_string(forsoeg);
 }
 
-// The process that wrote a group file's temporary file NAME.TUR.~PID-N.
-std::optional<pid_t> Midlertidig_Gruppefils_Proces(std::string_view navn)
+// A save cut short: the temporary file NAME.TUR.~PID-N (".TUR" in any
+// letter case) that was to replace the group file NAME.TUR.
+struct Efterladt {
+    std::string gruppefil;
+    pid_t proces;
+};
+
+std::optional<Efterladt> Efterladt_Af(std::string_view navn)
 {
     const auto tilde = navn.rfind(".~");
     const auto streg = navn.rfind('-');
     if (tilde == std::string_view::npos || streg == std::string_view::npos || streg < tilde) return std::nullopt;
     const std::string_view gruppefil = navn.substr(0, tilde);
-    if (gruppefil.size() <= 4 || gruppefil.substr(gruppefil.size() - 4) != ".TUR") return std::nullopt;
+    if (gruppefil.size() <= 4 || Store_Bogstaver(gruppefil.substr(gruppefil.size() - 4)) != ".TUR") return std::nullopt;
     const auto proces = Tal_Af_Cifre(navn.substr(tilde + 2, streg - tilde - 2));
     if (!proces || *proces <= 0 || !Tal_Af_Cifre(navn.substr(streg + 1))) return std::nullopt;
-    return static_cast<pid_t>(*proces);
+    return Efterladt{std::string(gruppefil), static_cast<pid_t>(*proces)};
 }
 
 bool Proces_Koerer(pid_t proces) { return ::kill(proces, 0) == 0 || errno != ESRCH; }
+
+// A save that has just begun may not hold its lock yet.
+constexpr std::time_t Efterladt_Efter_Sekunder = 5 * 60;
+
+bool Samme_Filnavn(std::string_view a, std::string_view b)
+{
+    return Store_Bogstaver(tegnsaet::Filnavn_Fra_Disken(a)) == Store_Bogstaver(tegnsaet::Filnavn_Fra_Disken(b));
+}
+
+bool Findes_I(const std::vector<std::string>& navne, std::string_view navn)
+{
+    for (const std::string& n : navne)
+        if (Samme_Filnavn(n, navn)) return true;
+    return false;
+}
+
+// Whole records, as a save writes them before it renames the file.
+bool Hele_Poster(const struct stat& st)
+{
+    return st.st_size > 0 && static_cast<std::size_t>(st.st_size) % Spillerstoerrelse == 0;
+}
+
+// Only a leftover no live save holds: its lock can be taken, it is old, and
+// its process does not run here. A complete one whose group file is missing
+// is the only copy of the group and becomes the group file.
+void Ryd_Op(const std::string& navn, const Efterladt& efterladt, const std::vector<std::string>& navne)
+{
+    if (Proces_Koerer(efterladt.proces)) return;
+    const int fd = ::open(navn.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    const bool efterladt_fil = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                               std::time(nullptr) - st.st_mtime >= Efterladt_Efter_Sekunder &&
+                               ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (efterladt_fil) {
+        // one that cannot go or be renamed is left; it harms nothing
+        if (!Findes_I(navne, efterladt.gruppefil) && Hele_Poster(st))
+            ::rename(navn.c_str(), efterladt.gruppefil.c_str());
+        else
+            ::unlink(navn.c_str());
+    }
+    ::close(fd);
+}
 
 }  // namespace
 
 void Fjern_Efterladte_Midlertidige_Filer()
 {
-    DIR* mappe = ::opendir(".");
-    if (mappe == nullptr) return;
-    while (const dirent* post = ::readdir(mappe)) {
-        const auto proces = Midlertidig_Gruppefils_Proces(post->d_name);
-        struct stat st {};
-        if (!proces || Proces_Koerer(*proces) || ::lstat(post->d_name, &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        ::unlink(post->d_name);  // one that cannot go is left; it harms nothing
-    }
-    ::closedir(mappe);
+    const std::vector<std::string> navne = Navne_I_Mappen();
+    for (const std::string& navn : navne)
+        if (const auto efterladt = Efterladt_Af(navn)) Ryd_Op(navn, *efterladt, navne);
 }
 
-Erstatningsfil::Erstatningsfil(std::string_view navn) : navn_(navn)
+std::vector<std::string> Navne_I_Mappen(const std::string& mappe)
+{
+    std::vector<std::string> navne;
+    std::error_code fejl;
+    std::filesystem::directory_iterator post(mappe, fejl);
+    for (; !fejl && post != std::filesystem::directory_iterator(); post.increment(fejl))
+        navne.push_back(post->path().filename().string());
+    return navne;
+}
+
+Erstatningsfil::Erstatningsfil(std::string_view navn) : navn_(Linkens_Maal(navn))
 {
     if (navn_.empty()) Koerselsfejl(Fejlnummer_Fra_Errno(ENOENT));
     Kraev_Skrivbar_Hvis_Den_Findes(navn_);
@@ -204,6 +277,8 @@ Erstatningsfil::Erstatningsfil(std::string_view navn) : navn_(navn)
         const std::string kandidat = Midlertidigt_Navn(navn_, ::getpid(), forsoeg);
         const int fd = ::open(kandidat.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, Ny_Fils_Rettigheder);
         if (fd >= 0) {
+            // held until the file is renamed: the clean-up at start leaves a locked file alone
+            ::flock(fd, LOCK_EX);
             midlertidig_.fd_ = fd;
             midlertidig_.navn_ = kandidat;
             midlertidig_.slet_ved_fejl_ = true;
@@ -211,10 +286,12 @@ Erstatningsfil::Erstatningsfil(std::string_view navn) : navn_(navn)
         }
         if (errno != EEXIST && errno != EINTR) Stop_Med_Errno();
     }
-    // the new file keeps the permissions the old one had
+    // the new file keeps the permissions the old one had, and its owner and
+    // group where this process may give them
     struct stat gammel {};
-    if (::stat(navn_.c_str(), &gammel) == 0 && ::fchmod(midlertidig_.fd_, gammel.st_mode & 07777) != 0)
-        midlertidig_.Fejl_Fra_Errno();
+    if (::stat(navn_.c_str(), &gammel) != 0) return;
+    [[maybe_unused]] const int ejer = ::fchown(midlertidig_.fd_, gammel.st_uid, gammel.st_gid);
+    if (::fchmod(midlertidig_.fd_, gammel.st_mode & 07777) != 0) midlertidig_.Fejl_Fra_Errno();
 }
 
 Erstatningsfil::~Erstatningsfil()

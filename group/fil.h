@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 class Fil {
 public:
@@ -93,6 +94,11 @@ private:
     std::string navn_;
     Fil midlertidig_;
 };
+
+// The names of a directory's entries, in the directory's own order. An
+// entry that cannot be read counts as absent, an unreadable directory as
+// empty: the walk never fails.
+std::vector<std::string> Navne_I_Mappen(const std::string& mappe = ".");
 
 // Removes from the current directory what saves of group files cut short
 // (the process killed) left behind: the temporary files NAME.TUR.~PID-N

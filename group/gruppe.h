@@ -40,9 +40,10 @@ struct Gruppe_Type {
     std::int16_t Min_Rating = 0;
     // names
     Kort_Streng<8> Gruppenavn{};
-    Kort_Streng<12> Filnavn{};
     Kort_Streng<40> Turneringsnavn{};
-    // the group file's name on the disk, byte for byte (Gruppefilens_Navn)
+    // the exact name on the disk of the file this group was loaded from or
+    // last written to; empty while it has none. Only the load and the save
+    // set it; group/navngivning.h derives every other file name.
     std::string Gruppefil;
     bool Fil_Aaben = false;
     // players

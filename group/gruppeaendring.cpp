@@ -53,7 +53,7 @@ Indtastet Tael_Indtastet(int n, int runder, const Gruppe_Type& g)
 // A round's "+" or "-" marks a game without play against the opponent the
 // round names; another opponent has no such game, so the mark goes with the
 // number.
-void Saet_Modstander(Spiller& s, int k, int modstander)
+void Skift_Modstander(Spiller& s, int k, int modstander)
 {
     if (s.Modstander[k] == modstander) return;
     s.Modstander[k] = static_cast<std::int16_t>(modstander);
@@ -107,7 +107,7 @@ Tilpasning Tilpas_Spillertabel(int m, int q, std::string_view t, Gruppe_Type& g)
         if (n != m) {
             if (n > m) Ryd_Spillere(m + 1, n, g);
             Byg_Rundetabel(g);
-            if (g.Resultattype == "T" && !ny_resultattype) Nulstil_Resultater(n, false, g);
+            if (Er_Totalresultat(g) && !ny_resultattype) Nulstil_Resultater(n, false, g);
         }
         if (ny_resultattype) {
             Nulstil_Resultater(n, false, g);
@@ -130,7 +130,7 @@ Tilpasning Tilpas_Spillertabel(int m, int q, std::string_view t, Gruppe_Type& g)
 bool Point_Over_Rundeantal(int m, std::string_view t, const Gruppe_Type& g)
 {
     const int n = g.Antal_Spillere;
-    const bool point_bevares = g.Resultattype == "T" && g.Resultattype.tekst() == t && !(Er_Alle_Mod_Alle(g) && n != m);
+    const bool point_bevares = Er_Totalresultat(g) && g.Resultattype.tekst() == t && !(Er_Alle_Mod_Alle(g) && n != m);
     if (!point_bevares) return false;
     for (int i = 1; i <= std::min(m, n); ++i)
         if (g.Spillertabel[i].Turn_Resultat.Vaerdi() > g.Antal_Partier) return true;
@@ -150,5 +150,5 @@ void Ret_Modstander(Spiller& s, int nummer, int k, int gammel, int ny, Gruppe_Ty
     const int tidligere = g.Spillertabel[ny].Modstander[k];
     if (tidligere != nummer && Er_Gruppens_Spiller(tidligere, g) && g.Spillertabel[tidligere].Modstander[k] == ny)
         Ryd_Runde(g.Spillertabel[tidligere], k);
-    Saet_Modstander(g.Spillertabel[ny], k, nummer);
+    Skift_Modstander(g.Spillertabel[ny], k, nummer);
 }

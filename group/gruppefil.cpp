@@ -9,17 +9,16 @@
 #include <vector>
 
 #include "group/fil.h"
+#include "group/fillaesning.h"
 #include "group/gruppetype.h"
-#include "group/koerselsfejl.h"
 #include "group/navngivning.h"
 #include "group/tekst.h"
 
 namespace {
 
-constexpr int Ufuldstaendig_Post_Laest = 100;  // the run-time error of a record read short
 constexpr auto Max_Poster = static_cast<std::size_t>(Max_Poster_I_Gruppefil);
 
-constexpr const char* Rapportendelser[] = {".RAT", ".TAB", ".RND"};
+constexpr const char* Rapportendelser[] = {"RAT", "TAB", "RND"};
 
 // A file holds the players and the name record; a single player's file
 // always the same number of records.
@@ -82,6 +81,26 @@ Indlaesning Indlaes_Poster(std::vector<Spiller>& poster, Gruppe_Type& g)
     return Indlaesning::Indlaest;
 }
 
+constexpr std::size_t Stoerste_Gruppefil = Max_Poster * Spillerstoerrelse;
+
+Hentning Afvist(Indlaesning udfald) { return {udfald, Aarsag(udfald)}; }
+
+// The group name of a file named GRUPPENAVN.TUR in any folder.
+std::optional<std::string> Gruppenavn_Af_Sti(std::string_view sti)
+{
+    const auto skraastreg = sti.rfind('/');
+    return Gruppenavn_Af_Filnavn(skraastreg == std::string_view::npos ? sti : sti.substr(skraastreg + 1));
+}
+
+// A group the screens load is corrected and saved again: a file the
+// director may not write is the run-time error, decided before anything is read.
+void Kraev_Rettelse_Mulig(const std::string& navn)
+{
+    Fil fil;
+    fil.Aabn(navn);
+    fil.Luk();
+}
+
 int Spillerposter(const Gruppe_Type& g)
 {
     return Er_Enkeltspiller(g) ? Poster_Til_Enkeltspiller : Spillere_I_Brug(g);
@@ -115,11 +134,13 @@ std::vector<std::uint8_t> Indtastet_Indhold(const Gruppe_Type& g)
     return indhold;
 }
 
-bool Har_Gruppefil(const Gruppe_Type& g) { return g.Fil_Aaben || (!g.Filnavn.tom() && Findes(Gruppefilens_Navn(g))); }
+bool Har_Gruppefil(const Gruppe_Type& g) { return !g.Gruppefil.empty(); }
 
-void Gem_Gruppe(Gruppe_Type& g)
+void Gem_Gruppe(Gruppe_Type& g) { Gem_Gruppe_Som(Gruppefilens_Navn(g), g); }
+
+void Gem_Gruppe_Som(const std::string& navn, Gruppe_Type& g)
 {
-    Erstatningsfil ny(Gruppefilens_Navn(g));
+    Erstatningsfil ny(navn);
     const int n = Spillerposter(g);
     for (int i = 1; i <= n; ++i) {
         Spiller& s = g.Spillertabel[i];
@@ -134,24 +155,46 @@ void Gem_Gruppe(Gruppe_Type& g)
     g.Aktuel_Spiller.Navn = g.Turneringsnavn.tekst();
     ny.fil().Skriv_Post(g.Aktuel_Spiller);
     ny.Fuldfoer();
+    g.Gruppefil = navn;
 }
 
-Indlaesning Indlaes_Gruppe(Gruppe_Type& g)
+std::string Aarsag(Indlaesning udfald)
 {
-    Fil fil;
-    fil.Aabn(Gruppefilens_Navn(g));
-    const long long laengde = fil.Laengde();
-    // the incomplete last record would be read short: decided before anything is read
-    if (laengde % static_cast<long long>(Spillerstoerrelse) != 0) Koerselsfejl(Ufuldstaendig_Post_Laest);
-    if (auto afvist = Afvist_Postantal(static_cast<std::size_t>(laengde) / Spillerstoerrelse)) return *afvist;
-
-    std::vector<Spiller> poster;
-    while (!fil.Ved_Slut()) {
-        if (poster.size() == Max_Poster) return Indlaesning::For_Mange_Poster;  // it grew meanwhile
-        fil.Laes_Post(poster.emplace_back());
+    const auto ikke_en_gruppefil = [](std::string_view hvorfor) { return "ikke en gruppefil: " + std::string(hvorfor); };
+    switch (udfald) {
+    case Indlaesning::Indlaest: break;
+    case Indlaesning::Ingen_Poster: return ikke_en_gruppefil("filen er tom");
+    case Indlaesning::For_Mange_Poster: return ikke_en_gruppefil("flere poster end en gruppe kan have");
+    case Indlaesning::Ukendt_Turneringstype:
+        return ikke_en_gruppefil("første post har ingen turneringstype A, D, M eller E");
+    case Indlaesning::Umuligt_Spillerantal:
+        return ikke_en_gruppefil("antallet af spillere passer ikke til turneringstypen");
+    case Indlaesning::Umuligt_Rundeantal: return ikke_en_gruppefil("flere runder end en gruppe kan have");
+    case Indlaesning::Ugyldig_Modstander: return ikke_en_gruppefil("et modstandernummer uden for 0-99");
+    case Indlaesning::Ufuldstaendig_Post:
+        return ikke_en_gruppefil("længden er ikke et helt antal spillerposter på 238 byte");
+    case Indlaesning::Ikke_Gruppefilnavn:
+        return "navnet er ikke en gruppes filnavn (GRUPPENAVN.TUR, højst 8 tegn: A-Z, Æ, Ø, Å, 0-9, - og _)";
+    case Indlaesning::Ulaeselig: return "filen kan ikke læses";
     }
-    fil.Luk();
-    return Indlaes_Poster(poster, g);
+    return {};
+}
+
+Hentning Hent_Gruppefil(std::string_view sti, Hentes_Til til, Gruppe_Type& g)
+{
+    const auto gruppenavn = Gruppenavn_Af_Sti(sti);
+    if (!gruppenavn) return Afvist(Indlaesning::Ikke_Gruppefilnavn);
+    const std::string navn(sti);
+    if (til == Hentes_Til::Rettelse) Kraev_Rettelse_Mulig(navn);
+    std::vector<std::uint8_t> indhold;
+    const std::string for_stor = Aarsag(Indlaesning::For_Mange_Poster);
+    if (auto fejl = Laes_Fil(navn, indhold, Stoerste_Gruppefil, for_stor))
+        return {*fejl == for_stor ? Indlaesning::For_Mange_Poster : Indlaesning::Ulaeselig, *fejl};
+    const Indlaesning udfald = Indlaes_Gruppe_Fra_Bytes(indhold, g);
+    if (udfald != Indlaesning::Indlaest) return Afvist(udfald);
+    g.Gruppenavn = *gruppenavn;
+    g.Gruppefil = navn;
+    return {};
 }
 
 Indlaesning Indlaes_Gruppe_Fra_Bytes(std::span<const std::uint8_t> indhold, Gruppe_Type& g)
@@ -166,8 +209,11 @@ Indlaesning Indlaes_Gruppe_Fra_Bytes(std::span<const std::uint8_t> indhold, Grup
 
 void Slet_Gruppe(Gruppe_Type& g)
 {
-    // a file gone meanwhile is as deleted as the director wants it
-    Slet_Fil_Hvis_Den_Findes(Gruppefilens_Navn(g));
+    // only the file this visit loaded or wrote; one gone meanwhile is as
+    // deleted as the director wants it
+    if (!Har_Gruppefil(g)) return;
+    Slet_Fil_Hvis_Den_Findes(g.Gruppefil);
+    if (!Sikkert_Gruppenavn(g.Gruppenavn.tekst())) return;
     for (const char* endelse : Rapportendelser)
-        Slet_Fil_Hvis_Den_Findes(tegnsaet::Filnavn_Paa_Disken(std::string(g.Gruppenavn.tekst()) + endelse));
+        Slet_Fil_Hvis_Den_Findes(tegnsaet::Filnavn_Paa_Disken(Rapportfilnavn(endelse, g)));
 }

@@ -39,6 +39,8 @@ bool Er_Enkeltspiller(const Gruppe_Type& g)
 {
     return Typen_Er(g, [](const Gruppetype& t) { return t.Enkeltspiller(); });
 }
+bool Er_Totalresultat(const Gruppe_Type& g) { return g.Resultattype == Totalresultat; }
+bool Er_Enkeltresultat(const Gruppe_Type& g) { return g.Resultattype == Enkeltresultat; }
 
 void Beregn_Mulige_Point(Gruppe_Type& g)
 {

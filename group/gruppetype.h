@@ -46,6 +46,12 @@ bool Er_Dobbelt(const Gruppe_Type& g);
 bool Er_Monrad(const Gruppe_Type& g);
 bool Er_Enkeltspiller(const Gruppe_Type& g);  // one player's games against rated opponents
 
+// The result type: total points ("T") or single results ("E").
+inline constexpr std::string_view Totalresultat = "T";
+inline constexpr std::string_view Enkeltresultat = "E";
+bool Er_Totalresultat(const Gruppe_Type& g);
+bool Er_Enkeltresultat(const Gruppe_Type& g);
+
 // Sets Mulige_Point from the settings; an empty or unknown type leaves it.
 void Beregn_Mulige_Point(Gruppe_Type& g = Gruppe);
 

@@ -9,6 +9,9 @@ void Saet_Gendannelse(Gendannelse gendan);
 
 [[noreturn]] void Koerselsfejl(int nummer);
 
+// The run-time error of a record read short.
+inline constexpr int Post_Laest_Kort = 100;
+
 // The command line answers every failure in its own words and exit status.
 // While a Koerselsfejl_Som_Undtagelse lives, the run-time error is thrown as
 // a Koerselsfejl_Undtagelse instead of ending the program. The file

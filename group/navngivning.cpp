@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "group/fil.h"
 #include "group/tekst.h"
@@ -21,6 +22,13 @@ bool Tegn_I_Filnavn(char c)
 bool Samme_Navn(std::string_view disknavn, std::string_view filnavn)
 {
     return Store_Bogstaver(tegnsaet::Filnavn_Fra_Disken(disknavn)) == Store_Bogstaver(filnavn);
+}
+
+// Whether a group file of the code page 865 name exists in any letter case.
+bool Optaget(std::string_view filnavn)
+{
+    const auto fundet = Find_Fil_Uden_Hensyn_Til_Store_Bogstaver(filnavn);
+    return fundet && Findes(*fundet);
 }
 
 }  // namespace
@@ -43,23 +51,14 @@ std::optional<std::string> Gruppenavn_Af_Filnavn(std::string_view disknavn)
 
 Navneudfald Navngiv_Gruppenavn(Gruppe_Type& g)
 {
-    // a name typed again after a free one must not keep that file name
-    g.Filnavn.toem();
-    g.Gruppefil.clear();
     const std::string typet(g.Gruppenavn.tekst());
     if (typet.empty() || typet.front() == ' ') return Navneudfald::Uden_Filnavn;
     if (!Sikkert_Gruppenavn(typet)) return Navneudfald::Ugyldigt_Navn;
     const std::string navn = Store_Bogstaver(typet);
     g.Gruppenavn = navn;
-    g.Filnavn = navn + ".TUR";
-    const auto fundet = Find_Fil_Uden_Hensyn_Til_Store_Bogstaver(g.Filnavn.tekst());
-    if (!fundet || !Findes(*fundet)) {
-        g.Gruppefil = tegnsaet::Filnavn_Paa_Disken(g.Filnavn.tekst());
-        return Navneudfald::Nyt_Navn;
-    }
+    if (!Optaget(navn + ".TUR")) return Navneudfald::Nyt_Navn;
     // the director corrects the name where he typed it
     g.Gruppenavn = typet;
-    g.Filnavn.toem();
     return Navneudfald::Findes;
 }
 
@@ -68,17 +67,27 @@ std::optional<std::string> Find_Fil_Uden_Hensyn_Til_Store_Bogstaver(std::string_
     const std::string eget = tegnsaet::Filnavn_Paa_Disken(filnavn);
     std::error_code fejl;
     if (std::filesystem::exists(eget, fejl)) return eget;
-    // an unreadable directory has no other names to offer
-    for (const auto& post : std::filesystem::directory_iterator(".", fejl)) {
-        const std::string navn = post.path().filename().string();
-        if (Samme_Navn(navn, filnavn)) return navn;
-    }
+    for (std::string& navn : Navne_I_Mappen())
+        if (Samme_Navn(navn, filnavn)) return std::move(navn);
     return std::nullopt;
 }
 
 std::string Gruppefilens_Navn(const Gruppe_Type& g)
 {
-    // a name bound for another group than the one now named counts for nothing
-    if (!g.Gruppefil.empty() && Samme_Navn(g.Gruppefil, g.Filnavn.tekst())) return g.Gruppefil;
-    return tegnsaet::Filnavn_Paa_Disken(g.Filnavn.tekst());
+    if (!g.Gruppefil.empty()) return g.Gruppefil;
+    // the naming screen leaves a free name upper-cased; a file of that name
+    // in any letter case is another group's, never written over
+    const std::string_view navn = g.Gruppenavn.tekst();
+    if (!Sikkert_Gruppenavn(navn) || Store_Bogstaver(navn) != navn) return {};
+    const std::string filnavn = std::string(navn) + ".TUR";
+    if (Optaget(filnavn)) return {};
+    return tegnsaet::Filnavn_Paa_Disken(filnavn);
+}
+
+std::string Filnavn(const Gruppe_Type& g) { return tegnsaet::Filnavn_Fra_Disken(Gruppefilens_Navn(g)); }
+
+std::string Rapportfilnavn(std::string_view endelse, const Gruppe_Type& g)
+{
+    const std::string_view navn = g.Gruppenavn.tekst();
+    return (Sikkert_Gruppenavn(navn) ? std::string(navn) : std::string()) + "." + std::string(endelse);
 }

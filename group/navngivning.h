@@ -21,8 +21,8 @@ std::optional<std::string> Gruppenavn_Af_Filnavn(std::string_view disknavn);
 enum class Navneudfald {
     Uden_Filnavn,   // empty or begins with a blank: kept as typed, never saved
     Ugyldigt_Navn,  // holds a character no file name may hold: refused, kept as typed
-    Nyt_Navn,       // upper-cased, Filnavn formed, no group file of that name
-    Findes,         // a group file of that name exists: refused, kept as typed, no Filnavn
+    Nyt_Navn,       // upper-cased, no group file of that name: the first save makes it
+    Findes,         // a group file of that name exists: refused, kept as typed
 };
 
 // The check of a typed group name.
@@ -34,6 +34,18 @@ Navneudfald Navngiv_Gruppenavn(Gruppe_Type& g = Gruppe);
 // first, then any other file whose name reads the same upper-cased.
 std::optional<std::string> Find_Fil_Uden_Hensyn_Til_Store_Bogstaver(std::string_view filnavn);
 
-// The name on the disk of the group's file: the file the group was loaded
-// from, or the UTF-8 form of `Filnavn`.
+// The name on the disk that a save writes and a delete erases: the file
+// the group was loaded from or last written to (`Gruppefil`), else, for a
+// group named on the naming screen, the UTF-8 form of its name followed by
+// ".TUR" while no file of that name exists. Empty for a group without a file
+// name, which is never saved.
 std::string Gruppefilens_Navn(const Gruppe_Type& g = Gruppe);
+
+// The same as the director reads it, in code page 865.
+std::string Filnavn(const Gruppe_Type& g = Gruppe);
+
+// The report file of the group with that extension ("RAT"): Gruppenavn, a
+// point and the extension, in code page 865. A name that could lead out of
+// the directory, or to another file, forms no file name: the group then
+// counts as nameless and the name is the point and the extension alone.
+std::string Rapportfilnavn(std::string_view endelse, const Gruppe_Type& g = Gruppe);

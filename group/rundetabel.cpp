@@ -1,10 +1,11 @@
 #include "group/rundetabel.h"
 
 #include "group/gruppetype.h"
+#include "group/resultat.h"
 
 namespace {
 
-void Saet_Modstander(Spiller& s, int runde, int modstander)
+void Par_I_Runde(Spiller& s, int runde, int modstander)
 {
     s.Modstander[runde] = static_cast<std::int16_t>(modstander);
     s.Resultat[runde] = " ";
@@ -15,13 +16,6 @@ void Giv_Farver(Spiller& hvid, Spiller& sort, int runde)
 {
     hvid.Farve[runde] = "H";
     sort.Farve[runde] = "S";
-}
-
-std::string_view Modsat_Farve(std::string_view farve)
-{
-    if (farve == "H") return "S";
-    if (farve == "S") return "H";
-    return " ";
 }
 
 }  // namespace
@@ -45,8 +39,8 @@ void Byg_Rundetabel(Gruppe_Type& g)
             int o = runder + k - i + 1;
             if (o > runder) o -= runder;
             if (o == i) o = fast;
-            Saet_Modstander(t[i], k, o);
-            if (o == n && o != 0) Saet_Modstander(t[n], k, i);
+            Par_I_Runde(t[i], k, o);
+            if (o == n && o != 0) Par_I_Runde(t[n], k, i);
         }
 
     // each game is coloured from the side of its lower-numbered player among 1..runder

@@ -45,9 +45,76 @@ std::string Cp865_Til_Utf8(std::string_view cp865)
 
 std::string Filnavn_Paa_Disken(std::string_view cp865) { return Cp865_Til_Utf8(cp865); }
 
+namespace {
+
+// The letters of the code page that a letter and a combining mark can also
+// spell (A + U+030A is Å): some file systems and copy tools write them so.
+struct Sammensaetning {
+    char32_t bogstav, tegn, sammensat;
+};
+constexpr Sammensaetning Sammensaetninger[] = {
+    {U'C', U'\u0327', U'\u00C7'},
+    {U'u', U'\u0308', U'\u00FC'},
+    {U'e', U'\u0301', U'\u00E9'},
+    {U'a', U'\u0302', U'\u00E2'},
+    {U'a', U'\u0308', U'\u00E4'},
+    {U'a', U'\u0300', U'\u00E0'},
+    {U'a', U'\u030A', U'\u00E5'},
+    {U'c', U'\u0327', U'\u00E7'},
+    {U'e', U'\u0302', U'\u00EA'},
+    {U'e', U'\u0308', U'\u00EB'},
+    {U'e', U'\u0300', U'\u00E8'},
+    {U'i', U'\u0308', U'\u00EF'},
+    {U'i', U'\u0302', U'\u00EE'},
+    {U'i', U'\u0300', U'\u00EC'},
+    {U'A', U'\u0308', U'\u00C4'},
+    {U'A', U'\u030A', U'\u00C5'},
+    {U'E', U'\u0301', U'\u00C9'},
+    {U'o', U'\u0302', U'\u00F4'},
+    {U'o', U'\u0308', U'\u00F6'},
+    {U'o', U'\u0300', U'\u00F2'},
+    {U'u', U'\u0302', U'\u00FB'},
+    {U'u', U'\u0300', U'\u00F9'},
+    {U'y', U'\u0308', U'\u00FF'},
+    {U'O', U'\u0308', U'\u00D6'},
+    {U'U', U'\u0308', U'\u00DC'},
+    {U'a', U'\u0301', U'\u00E1'},
+    {U'i', U'\u0301', U'\u00ED'},
+    {U'o', U'\u0301', U'\u00F3'},
+    {U'u', U'\u0301', U'\u00FA'},
+    {U'n', U'\u0303', U'\u00F1'},
+    {U'N', U'\u0303', U'\u00D1'},
+};
+
+char32_t Sammensat(char32_t bogstav, char32_t tegn)
+{
+    for (const auto& s : Sammensaetninger)
+        if (s.bogstav == bogstav && s.tegn == tegn) return s.sammensat;
+    return 0;
+}
+
+}  // namespace
+
+std::string Sammensat_Utf8(std::string_view utf8)
+{
+    std::string ud;
+    char32_t forrige = 0;  // the last code point, not yet written
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const char32_t kode = Laes_Utf8(utf8, pos);
+        if (const char32_t sammen = Sammensat(forrige, kode); sammen != 0) {
+            forrige = sammen;
+            continue;
+        }
+        if (forrige != 0) Tilfoej_Utf8(ud, forrige);
+        forrige = kode;
+    }
+    if (forrige != 0) Tilfoej_Utf8(ud, forrige);
+    return ud;
+}
+
 std::string Filnavn_Fra_Disken(std::string_view disknavn)
 {
-    return Gyldig_Utf8(disknavn) ? Utf8_Til_Cp865(disknavn) : std::string(disknavn);
+    return Gyldig_Utf8(disknavn) ? Utf8_Til_Cp865(Sammensat_Utf8(disknavn)) : std::string(disknavn);
 }
 
 }  // namespace tegnsaet

@@ -131,8 +131,11 @@ std::string Filnavn_Paa_Disken(std::string_view cp865);
 // The code page 865 name of a name found on the disk: its UTF-8 read back,
 // or, for a name that is no valid UTF-8 (a file copied from an old disk
 // that wrote code page 865), its bytes as they are. A character the code
-// page lacks becomes '?'.
+// page lacks becomes '?'. A letter written as a letter and a combining mark
+// (A + U+030A) reads as the one letter (Å), so that both forms are one name.
 std::string Filnavn_Fra_Disken(std::string_view disknavn);
+// Valid UTF-8 with the code page's letters composed (NFC for them).
+std::string Sammensat_Utf8(std::string_view utf8);
 
 template <std::size_t N>
 struct Utf8_Kilde {

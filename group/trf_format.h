@@ -28,11 +28,8 @@ struct Trf_Felt {
     int Bredde;
 };
 inline constexpr Trf_Felt Trf_Startnummer{5, 4};
-inline constexpr Trf_Felt Trf_Koen{10, 1};
-inline constexpr Trf_Felt Trf_Titel{11, 3};
 inline constexpr Trf_Felt Trf_Navn{15, 33};
 inline constexpr Trf_Felt Trf_Rating{49, 4};
-inline constexpr Trf_Felt Trf_Foederation{54, 3};
 inline constexpr Trf_Felt Trf_Fide_Nummer{58, 11};
 inline constexpr Trf_Felt Trf_Foedselsdato{70, 10};
 inline constexpr Trf_Felt Trf_Point{81, 4};  // one decimal: " 3.5"

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "group/gruppetype.h"
+#include "group/resultat.h"
 #include "group/rundetabel.h"
 #include "group/spillernavn.h"
 #include "group/tekst.h"
@@ -324,23 +325,6 @@ bool Import::Modstandere()
     return !Afvist();
 }
 
-std::string_view Modsat_Farve(std::string_view farve)
-{
-    if (farve == "H") return "S";
-    if (farve == "S") return "H";
-    return " ";
-}
-
-// The other side's result of a game; both may have lost by forfeit.
-bool Modresultat(std::string_view a, std::string_view b)
-{
-    if (a == "1") return b == "0";
-    if (a == "0") return b == "1";
-    if (a == "+") return b == "-";
-    if (a == "-") return b == "+" || b == "-";
-    return a == b;  // "½" against "½", not played against not played
-}
-
 bool Import::Sider_Enige()
 {
     for (int nr = 1; nr <= Antal(); ++nr)
@@ -351,7 +335,7 @@ bool Import::Sider_Enige()
             const bool naevner_tilbage = m.art == Sideart::Parti && m.modstander == nr;
             // the agreement of two sides is the same seen from either: a pair is named once
             if (naevner_tilbage && s.modstander < nr) continue;
-            const bool enige = naevner_tilbage && m.farve == Modsat_Farve(s.farve) && Modresultat(s.resultat, m.resultat);
+            const bool enige = naevner_tilbage && m.farve == Modsat_Farve(s.farve) && m.resultat == Modresultat(s.resultat, m.resultat);
             if (!enige) Afvis(Trf_Importafvisning::Uenige_Sider, nr, r, s.modstander);
         }
     return !Afvist();
@@ -452,12 +436,9 @@ bool Byg_Alle_Mod_Alle(Import& imp, Gruppe_Type& g)
 
 int Talte_Tiendedele(const Spiller& s, int runder)
 {
-    int tiendedele = 0;
-    for (int r = 1; r <= runder; ++r) {
-        if (s.Resultat[r] == "1" || s.Resultat[r] == "+") tiendedele += 10;
-        if (s.Resultat[r] == "½"_cp) tiendedele += 5;
-    }
-    return tiendedele;
+    int halve = 0;
+    for (int r = 1; r <= runder; ++r) halve += Halve_Point(s.Resultat[r].tekst()).value_or(0);
+    return halve * 5;
 }
 
 // The half-point byes of a player, by round.
@@ -495,7 +476,7 @@ void Advarsler(Import& imp, const Gruppe_Type& g)
 bool Byg_Gruppe(Import& imp, Gruppe_Type& g)
 {
     g.Turneringstype = imp.type;
-    g.Resultattype = "E";
+    g.Resultattype = Enkeltresultat;
     g.Korrektion = "N";
     g.Antal_Spillere = static_cast<std::int16_t>(imp.Antal());
     g.Turneringsnavn = imp.fil.turneringsnavn;

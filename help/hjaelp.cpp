@@ -7,6 +7,7 @@
 #include "group/tekst.h"
 #include "help/noeglefil.h"
 #include "tui/skaerm.h"
+#include "tui/vindue.h"
 
 bool Hjaelp_Aaben = false;
 Hjaelpepost_Type Hjaelpepost{};

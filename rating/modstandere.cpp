@@ -22,7 +22,7 @@ Modstanderoversigt Gennemgaa(const Spiller& s, int runder, const Ratingliste& ra
             ++o.kandidat_antal;
         }
         if constexpr (Rating) {
-            if (!Er_Spiller(m) || !Spillet(s.Resultat[k])) continue;
+            if (!Er_Ratet_Modstander(m) || !Spillet(s.Resultat[k])) continue;
             o.ratingsum += rating;
             o.forventet += Forventet_Hundrededele(egen, rating);
         }

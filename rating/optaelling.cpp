@@ -3,6 +3,7 @@
 #include <array>
 
 #include "group/gruppetype.h"
+#include "group/resultat.h"
 #include "rating/afrunding.h"
 #include "rating/partier.h"
 
@@ -15,7 +16,7 @@ struct Uratede {
     bool egen_uratet;
     bool Taeller(int m) const
     {
-        return !egen_uratet && !(Er_Spiller(m) && !Har_Rating(ratings[static_cast<std::size_t>(m)]));
+        return !egen_uratet && !(Er_Ratet_Modstander(m) && !Har_Rating(ratings[static_cast<std::size_t>(m)]));
     }
 };
 
@@ -85,24 +86,25 @@ Pointsum Optael_Totalpoint(Spiller& s, int nummer, int runder, int& ikke_ratede,
     return {turnering, turnering - vundet_uden_spil};
 }
 
-// What one round adds to a player's count of individual results, by Partiudfald.
-// A blank against a player is a game whose result is not yet entered; against
-// no opponent, a withdrawal or a bye it is no game. Blanks and forfeits also
-// depend on the opponent.
+// What one round adds to a player's count of individual results, by
+// Partiudfald, beside its points (Halve_Point), which a game without play
+// adds to the tournament points only. A blank against a player is a game
+// whose result is not yet entered; against no opponent, a withdrawal or a bye
+// it is no game. Blanks and forfeits also depend on the opponent.
 struct Bidrag {
-    unsigned turneringshalve, ratede_halve, parti;
+    unsigned parti;
     bool se_paa_modstander;
 };
 
 constexpr std::array<Bidrag, Antal_Udfald> Bidragstabel{{
-    {0, 0, 0, false},  // empty: no result
-    {2, 2, 1, false},  // "1"
-    {1, 1, 1, false},  // "½"
-    {0, 0, 1, false},  // "0"
-    {0, 0, 0, true},   // " "
-    {2, 0, 0, true},   // "+"
-    {0, 0, 0, true},   // "-"
-    {0, 0, 0, false},  // anything else
+    {0, false},  // empty: no result
+    {1, false},  // "1"
+    {1, false},  // "½"
+    {1, false},  // "0"
+    {0, true},   // " "
+    {0, true},   // "+"
+    {0, true},   // "-"
+    {0, false},  // anything else
 }};
 
 // The tournament points of a contribution alone: a game against a player
@@ -119,8 +121,13 @@ constexpr std::array<std::uint32_t, 257> Byg_Pakket_Bidrag()
 {
     std::array<std::uint32_t, 257> pakket{};
     for (std::size_t tegn = 0; tegn < pakket.size(); ++tegn) {
-        const Bidrag& b = Bidragstabel[static_cast<std::size_t>(partier_detalje::Udfaldstabel[tegn])];
-        pakket[tegn] = b.turneringshalve | b.ratede_halve << 8 | b.parti << 16 | (b.se_paa_modstander ? Se_Paa_Modstander : 0);
+        const Partiudfald u = partier_detalje::Udfaldstabel[tegn];
+        const Bidrag& b = Bidragstabel[static_cast<std::size_t>(u)];
+        const char resultat = static_cast<char>(tegn);
+        const auto turneringshalve =
+            tegn < 256 ? static_cast<unsigned>(Halve_Point(std::string_view(&resultat, 1)).value_or(0)) : 0u;
+        const unsigned ratede_halve = Uden_Spil(u) ? 0u : turneringshalve;
+        pakket[tegn] = turneringshalve | ratede_halve << 8 | b.parti << 16 | (b.se_paa_modstander ? Se_Paa_Modstander : 0);
     }
     return pakket;
 }
@@ -138,7 +145,7 @@ Pointsum Optael_Enkeltresultater(Spiller& s, int nummer, int runder, int& ikke_r
             continue;
         const int m = s.Modstander[k];
         const Partiudfald u = Udfald_Af(s.Resultat[k]);
-        if (u == Partiudfald::Blank && Er_Spiller(m) && ratet) ++partier;
+        if (u == Partiudfald::Blank && Er_Ratet_Modstander(m) && ratet) ++partier;
         if (Uden_Spil(u) && m > nummer) ++ikke_ratede;
     }
     const auto turneringshalve = static_cast<int>(taellere & 0xFF);
@@ -160,8 +167,8 @@ void Optael_Resultater(Gruppe_Type& g)
         return;
     }
     const int runder = Runder_I_Brug(g);
-    const bool totalpoint = g.Resultattype == "T";
-    const bool enkeltresultater = g.Resultattype == "E";
+    const bool totalpoint = Er_Totalresultat(g);
+    const bool enkeltresultater = Er_Enkeltresultat(g);
     double registrerede = 0.0;
     double ratede = 0.0;
     int ikke_ratede = 0;

@@ -18,7 +18,7 @@ inline Ratingliste Ratings_Af(const Gruppe_Type& g)
 }
 
 // An opponent the rating change and the tie-break count as a player.
-inline bool Er_Spiller(int modstander) { return modstander >= 1 && modstander <= Hoejeste_Ratede_Modstander; }
+inline bool Er_Ratet_Modstander(int modstander) { return modstander >= 1 && modstander <= Hoejeste_Ratede_Modstander; }
 
 enum class Partiudfald : std::uint8_t { Intet, Gevinst, Remis, Tab, Blank, Vundet_Uden_Spil, Tabt_Uden_Spil, Ukendt };
 inline constexpr int Antal_Udfald = 8;

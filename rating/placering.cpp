@@ -30,7 +30,7 @@ Staende Korrektion_For(const Gruppe_Type& g, const Spiller& s, bool monrad)
     int& laveste = st.niveau[Laveste];
     for (int k = 1; k <= Runder_I_Brug(g); ++k) {
         const int m = s.Modstander[k];
-        if (!Er_Spiller(m)) continue;
+        if (!Er_Ratet_Modstander(m)) continue;
         const int score = Dele_Af(g.Spillertabel[m].Turn_Resultat, Kvarte);
         if (monrad) {
             korrektion += score;

@@ -17,9 +17,3 @@ void Skriv_Sidehoved(Rapport& r, std::string_view titel, const Gruppe_Type& g)
     r.Linje("Gruppe: " + Gruppelinje(g));
     r.Linje();
 }
-
-std::string Rapportfilnavn(std::string_view endelse, const Gruppe_Type& g)
-{
-    const std::string_view navn = g.Gruppenavn.tekst();
-    return (Sikkert_Gruppenavn(navn) ? std::string(navn) : std::string()) + "." + std::string(endelse);
-}

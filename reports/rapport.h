@@ -41,7 +41,3 @@ std::string Gruppelinje(const Gruppe_Type& g = Gruppe);
 // "kl." in columns 68-70 and the time, the group line, an empty line.
 void Skriv_Sidehoved(Rapport& r, std::string_view titel, const Gruppe_Type& g = Gruppe);
 
-// Gruppenavn, a point and the extension, in the current directory. A name
-// that could lead out of the directory, or to another file, forms no file
-// name: the group then counts as nameless.
-std::string Rapportfilnavn(std::string_view endelse, const Gruppe_Type& g = Gruppe);

@@ -23,7 +23,7 @@ std::uint8_t Typeafvisning(Rapportart art, const Gruppe_Type& g)
     case Rapportart::Monradtabel: return Er_Monrad(g) ? 0 : Kun_Monrad;
     case Rapportart::Rundekort:
         if (Er_Enkeltspiller(g)) return Ikke_Enkelt_Spiller;
-        return g.Resultattype == "E" ? 0 : Kun_Enkeltresultater;
+        return Er_Enkeltresultat(g) ? 0 : Kun_Enkeltresultater;
     }
     return 0;
 }

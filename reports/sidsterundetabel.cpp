@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "group/gruppetype.h"
 #include "group/tekst.h"
 #include "rating/beregn_alle.h"
 #include "rating/hvis.h"
@@ -54,7 +55,7 @@ void Skriv_Sidsterundetabel(Rapport& r, Gruppe_Type& g)
         const bool vundet_uden_spil = sidste.resultat == "+";
         const bool tabt_uden_spil = sidste.resultat == "-";
         // a forfeit win of a group with single results already holds its point
-        const double gevinst = vundet_uden_spil && g.Resultattype == "E" ? ratet : ratet + 1.0;
+        const double gevinst = vundet_uden_spil && Er_Enkeltresultat(g) ? ratet : ratet + 1.0;
         const auto hvis = [](bool kan_ske, double score) { return kan_ske ? std::optional(score) : std::nullopt; };
         linje += Kolonne(s, hvis(!vundet_uden_spil, ratet), turn, kandidat_vist, g) + " ";
         linje += Kolonne(s, hvis(!vundet_uden_spil && !tabt_uden_spil, ratet + 0.5), turn + 0.5, kandidat_vist, g) + " ";

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "group/gruppetype.h"
+#include "group/resultat.h"
 #include "group/tekst.h"
 #include "group/trf_format.h"
 #include "rating/placering.h"
@@ -23,15 +24,6 @@ std::optional<char> Partikode(std::string_view resultat)
 {
     for (const auto& k : Trf_Resultatkoder)
         if ((k.Art == Trf_Rundeart::Parti || k.Art == Trf_Rundeart::Afbud) && k.Resultat == resultat) return k.Kode;
-    return std::nullopt;
-}
-
-// What a result counts, in half points; nothing for a result not entered.
-std::optional<int> Halve_Point(std::string_view resultat)
-{
-    if (resultat == "1" || resultat == "+") return 2;
-    if (resultat == "½"_cp) return 1;
-    if (resultat == "0" || resultat == "-") return 0;
     return std::nullopt;
 }
 
@@ -126,7 +118,7 @@ std::string Post(std::string_view kode, std::string_view vaerdi)
 Trf_Afvisning Trf_Afvisning_For(const Gruppe_Type& g)
 {
     if (Trf_Typetekst(g.Turneringstype.tekst()).empty()) return Trf_Afvisning::Ikke_Turneringstype;
-    if (g.Resultattype != "E") return Trf_Afvisning::Ikke_Enkeltresultater;
+    if (!Er_Enkeltresultat(g)) return Trf_Afvisning::Ikke_Enkeltresultater;
     return Trf_Afvisning::Ingen;
 }
 

@@ -3,12 +3,16 @@
 
 A module is a header with its source file of the same name (tui/skaerm.h and
 tui/skaerm.cpp); a source file without a header of its own belongs to the
-module of the first header it includes (tui/vindue.cpp carries out part of
-tui/skaerm.h). A file uses every module whose header it includes. The rules:
+module of the first header it includes (app/main.cpp). A file uses every
+module whose header it includes. The rules:
 
 - group/, rating/ and reports/ are plain code: outside their skaerm/ folders
   no file includes a header of entry/, app/ or tui/;
 - only tui/ includes curses;
+- only app/ includes a header of app/: the flow uses the entry screens and
+  the screens of the plain layers, never the other way;
+- every source file of tui/ has a header of its own, so that each file of
+  the terminal layer is a module of its own;
 - no module uses a module that uses it back, directly or in a circle.
 
 Usage: tjek_lag.py [source folder]   (default: the folder above this tool)
@@ -91,7 +95,10 @@ def tjek(rod):
         egne = list(includes(fil))
         fra = modul(relativ)
         if fil.suffix == ".cpp" and not fil.with_suffix(".h").exists():
-            fra = next((modul(navn) for art, navn in egne if art == '"'), fra)
+            if relativ.startswith("tui/"):
+                fejl.append(f"{relativ}: a source file of tui/ without a header of its own")
+            else:
+                fra = next((modul(navn) for art, navn in egne if art == '"'), fra)
         kanter.setdefault(fra, set())
         for art, navn in egne:
             if art == "<":
@@ -102,6 +109,8 @@ def tjek(rod):
                 continue
             if er_ren(relativ) and navn.split("/")[0] in SKAL_MAPPER:
                 fejl.append(f"{relativ}: plain code includes {navn}")
+            elif navn.startswith("app/") and not relativ.startswith("app/"):
+                fejl.append(f"{relativ}: includes {navn}, but only app/ uses app/")
             til = modul(navn)
             if til != fra:
                 kanter[fra].add(til)

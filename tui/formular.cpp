@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "group/tekst.h"
+#include "tui/vindue.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "group/tekst.h"
 #include "tui/skaerm.h"
+#include "tui/vindue.h"
 #include "tui/terminal.h"
 
 namespace {

@@ -8,8 +8,6 @@
 
 namespace {
 
-bool Markoer_Synlig = true;
-
 // The frame characters of a box style: corners, horizontal and vertical line.
 struct Rammetegn {
     std::uint8_t venstre_top, vandret, hoejre_top, lodret, venstre_bund, hoejre_bund;
@@ -26,10 +24,6 @@ constexpr std::array<Rammetegn, 5> Rammer{{
 }};
 
 }  // namespace
-
-namespace terminal {
-bool Markoeren_Er_Synlig() { return Markoer_Synlig; }
-}  // namespace terminal
 
 namespace {
 
@@ -86,5 +80,5 @@ void Ryd_Skaerm()
 void Saet_Markoer(int x, int y) { wmove(terminal::Skaermvindue(), y - 1, x - 1); }
 
 // The terminal shows or hides the cursor with the next update.
-void Skjul_Markoer() { Markoer_Synlig = false; }
-void Vis_Markoer() { Markoer_Synlig = true; }
+void Skjul_Markoer() { terminal::Saet_Markoeren_Synlig(false); }
+void Vis_Markoer() { terminal::Saet_Markoeren_Synlig(true); }

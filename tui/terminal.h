@@ -17,33 +17,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "tui/farvepar.h"
+#include "tui/skaermstoerrelse.h"
+
 namespace terminal {
 
-inline constexpr int Bredde = 80;
-inline constexpr int Hoejde = 25;
-
 WINDOW* Skaermvindue();
-
-// The character set from the environment's locale, or from a UTF-8 locale
-// when the environment's does not use UTF-8; numbers stay with the full
-// stop whatever the locale says. False when no UTF-8 locale can be had.
-bool Vaelg_Lokalitet();
-// How a locale is looked up: std::setlocale, or a test's stand-in for a
-// system without the locales it refuses (nullptr: std::setlocale again).
-using Lokalitetsopslag = char* (*)(int kategori, const char* navn);
-void Saet_Lokalitetsopslag(Lokalitetsopslag opslag);
-
-// The curses attributes (colour pair included) of a PC colour pair, 0..15
-// each. What must stand out (fremhaevet: the chosen item, the active field)
-// shows on a terminal without colours in reverse video, or bold where it
-// has no reverse video.
-struct Udseende {
-    attr_t attributter;
-    short par;
-};
-Udseende Farver(int fg, int bg, bool fremhaevet = false);
-// The same as one attribute value, for the menu and form libraries.
-attr_t Farveattribut(int fg, int bg, bool fremhaevet = false);
 
 // The cell at column x, row y (from 1) as a code page 865 character in
 // colours. The cell services leave the cursor where it is and ignore
@@ -65,7 +44,9 @@ private:
     std::vector<cchar_t> celler;
 };
 
+// The terminal shows or hides the cursor with the next update.
 bool Markoeren_Er_Synlig();
+void Saet_Markoeren_Synlig(bool synlig);
 
 // Sends the pending changes to the terminal.
 void Opdater();

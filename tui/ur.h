@@ -5,6 +5,7 @@
 #pragma once
 
 #include <ctime>
+#include <string>
 
 #include "tui/terminalsession.h"
 
@@ -33,3 +34,13 @@ private:
 };
 
 }  // namespace terminal
+
+// 9:05:07 (hour unpadded); " 5.07.1993" (day blank-padded, month zero-padded).
+std::string Klokke_Tekst();
+std::string Dato_Tekst();
+// The same for a given time.
+std::string Klokke_Tekst(const std::tm& tid);
+// The local time of the program's one clock.
+std::tm Lokal_Tid();
+std::string Dato_Tekst(const std::tm& tid);
+

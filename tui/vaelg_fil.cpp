@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "group/fil.h"
 #include "group/tekst.h"
+#include "tui/vindue.h"
 
 namespace {
 
@@ -60,11 +62,9 @@ std::vector<std::string> Filer_Der_Passer(const std::string& mappe, std::string_
 {
     const std::string m(moenster);
     std::vector<std::string> navne;
-    std::error_code fejl;
-    for (const auto& post : std::filesystem::directory_iterator(mappe, fejl)) {
-        std::error_code f;
-        if (!post.is_regular_file(f)) continue;
-        std::string navn = post.path().filename().string();
+    for (std::string& navn : Navne_I_Mappen(mappe)) {
+        std::error_code fejl;
+        if (!std::filesystem::is_regular_file(std::filesystem::path(mappe) / navn, fejl)) continue;
         if (fnmatch(m.c_str(), navn.c_str(), FNM_CASEFOLD | FNM_PERIOD) == 0) navne.push_back(std::move(navn));
     }
     // by name as the director reads it: letter case does not count

@@ -1,5 +1,5 @@
-// Windows that save and restore what lies beneath them, the cursor's guard,
-// and the one-line notice.
+#include "tui/vindue.h"
+
 #include <algorithm>
 #include <vector>
 

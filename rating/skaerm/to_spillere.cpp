@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "app/meddelelser.h"
-#include "app/ramme.h"
 #include "entry/formularer.h"
+#include "entry/meddelelser.h"
+#include "entry/ramme.h"
 #include "entry/to_ratings.h"
 #include "group/gruppe.h"
 #include "group/tekst.h"

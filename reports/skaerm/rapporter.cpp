@@ -1,7 +1,7 @@
 #include "reports/skaerm/rapporter.h"
 
-#include "app/meddelelser.h"
-#include "app/ramme.h"
+#include "entry/meddelelser.h"
+#include "entry/ramme.h"
 #include "rating/placering.h"
 #include "reports/ratingliste.h"
 #include "reports/skaerm/udskrift.h"

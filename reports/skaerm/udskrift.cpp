@@ -4,14 +4,16 @@
 #include <optional>
 #include <string>
 
-#include "app/farver.h"
-#include "app/meddelelser.h"
-#include "app/menuer.h"
-#include "app/ramme.h"
+#include "entry/farver.h"
+#include "entry/meddelelser.h"
+#include "entry/menuer.h"
+#include "entry/ramme.h"
 #include "group/fil.h"
+#include "group/navngivning.h"
 #include "group/tekst.h"
 #include "reports/printer.h"
 #include "tui/skaerm.h"
+#include "tui/vindue.h"
 
 std::int16_t Udskriftsvalg = 0;
 

@@ -65,8 +65,7 @@ TEST_F(Fra_Trf, WritesTheGroupFileComputedAsTheScreensLeaveIt)
     EXPECT_EQ((std::set<std::string>{"BASIS-1.TUR", "turnering.trf"}), Filnavne());
 
     auto g = std::make_unique<Gruppe_Type>();
-    g->Filnavn = "BASIS-1.TUR";
-    ASSERT_EQ(Indlaesning::Indlaest, Indlaes_Gruppe(*g));
+    ASSERT_EQ(Indlaesning::Indlaest, Hent_Gruppefil("BASIS-1.TUR", Hentes_Til::Rettelse, *g).udfald);
     EXPECT_EQ("M", g->Turneringstype.tekst());
     EXPECT_EQ("Julelyn", g->Turneringsnavn.tekst());
     EXPECT_EQ(4, g->Antal_Spillere);
@@ -302,8 +301,7 @@ TEST_F(Fra_Trf, TheTypeIsTakenInEitherLetterCase)
         const Koersel k = Importer(Monrad(), {"--type", type, "--erstat"});
         EXPECT_EQ(0, k.status) << type << ": " << k.fejl;
         auto g = std::make_unique<Gruppe_Type>();
-        g->Filnavn = "BASIS-1.TUR";
-        ASSERT_EQ(Indlaesning::Indlaest, Indlaes_Gruppe(*g)) << type;
+        ASSERT_EQ(Indlaesning::Indlaest, Hent_Gruppefil("BASIS-1.TUR", Hentes_Til::Rettelse, *g).udfald) << type;
         EXPECT_EQ(std::string(1, static_cast<char>(std::toupper(type[0]))), g->Turneringstype.tekst()) << type;
     }
     const Koersel e = Importer(Monrad(), {"--type", "e"});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "group/resultat.h"
 #include "group/tekst.h"
 
 namespace {

@@ -30,7 +30,7 @@ std::string Aftryk(const Gruppe_Type& g)
     return Bytes(g.Turneringstype) + Bytes(g.Resultattype) + Bytes(g.Korrektion) + Bytes(g.Antal_Spillere) +
            Bytes(g.Antal_Partier) + Bytes(g.Antal_Runder) + Bytes(g.Mulige_Point) + Bytes(g.Registrerede_Points) +
            Bytes(g.Ikke_Ratede_Partier) + Bytes(g.Ratede_Points) + Bytes(g.Hoejeste_Score) + Bytes(g.Max_Rating) +
-           Bytes(g.Min_Rating) + Bytes(g.Gruppenavn) + Bytes(g.Filnavn) + Bytes(g.Turneringsnavn) +
+           Bytes(g.Min_Rating) + Bytes(g.Gruppenavn) + Bytes(g.Turneringsnavn) +
            Bytes(g.Fil_Aaben) + Bytes(g.Spillertabel.post) + Bytes(g.Aktuel_Spiller) + Bytes(g.Spillernummer) +
            Bytes(g.Naeste_Spiller) + g.Gruppefil;
 }
@@ -61,7 +61,6 @@ std::unique_ptr<Gruppe_Type> Ny_Gruppe(std::string_view type, int spillere, int 
     g->Antal_Partier = static_cast<std::uint8_t>(runder);
     g->Antal_Runder = static_cast<std::uint8_t>(runder);
     g->Gruppenavn = "TEST";
-    g->Filnavn = "TEST.TUR";
     g->Turneringsnavn = "Cup";
     return g;
 }
@@ -96,7 +95,7 @@ protected:
     static std::string Fil_Af(std::string_view type, int spillere, int runder)
     {
         auto g = Ny_Gruppe(type, spillere, runder);
-        Gem_Gruppe(*g);
+        Gem_Gruppe_Som("TEST.TUR", *g);
         return Indhold("TEST.TUR");
     }
 };
@@ -137,7 +136,7 @@ TEST_F(Gruppefil_Test, ASinglePlayerGroupAlwaysWritesTwentyThreeRecords)
     for (int r = 1; r <= 23; ++r) EXPECT_EQ(Post_Nr(forventet, r), Post_Nr(fil, r)) << "record " << r;
 
     auto hentet = Ny_Gruppe("", 0, 0, 2);
-    ASSERT_EQ(Indlaesning::Indlaest, Indlaes_Gruppe(*hentet));
+    ASSERT_EQ(Indlaesning::Indlaest, Hent_Gruppefil("TEST.TUR", Hentes_Til::Rettelse, *hentet).udfald);
     EXPECT_EQ(1, hentet->Antal_Spillere);
     EXPECT_EQ(5, hentet->Antal_Partier);
 }
@@ -155,12 +154,12 @@ TEST_F(Gruppefil_Test, EveryKindOfGroupComesBackAsItWasSaved)
     for (const auto& [type, spillere, runder] : slags) {
         SCOPED_TRACE(std::string(type) + " " + std::to_string(spillere) + "/" + std::to_string(runder));
         auto g = Ny_Gruppe(type, spillere, runder);
-        Gem_Gruppe(*g);
+        Gem_Gruppe_Som("TEST.TUR", *g);
         const std::string fil = Indhold("TEST.TUR");
 
         auto hentet = Ny_Gruppe("M", 7, 7, 2);
         hentet->Turneringsnavn = "En helt anden turnering";
-        ASSERT_EQ(Indlaesning::Indlaest, Indlaes_Gruppe(*hentet));
+        ASSERT_EQ(Indlaesning::Indlaest, Hent_Gruppefil("TEST.TUR", Hentes_Til::Rettelse, *hentet).udfald);
         const int n = type == "E" ? 22 : spillere;
         EXPECT_TRUE(hentet->Fil_Aaben);
         EXPECT_EQ(spillere, hentet->Antal_Spillere);
@@ -187,7 +186,7 @@ TEST_F(Gruppefil_Test, SettingsComeFromTheFirstRecordOnly)
     fil.replace(Post, 8, anden);
     Skriv_Indhold("TEST.TUR", fil);
     auto g = Ny_Gruppe("", 0, 0, 2);
-    ASSERT_EQ(Indlaesning::Indlaest, Indlaes_Gruppe(*g));
+    ASSERT_EQ(Indlaesning::Indlaest, Hent_Gruppefil("TEST.TUR", Hentes_Til::Rettelse, *g).udfald);
     EXPECT_EQ(80, g->Antal_Spillere);
     EXPECT_EQ("M", g->Turneringstype.tekst());
     EXPECT_EQ("E", g->Resultattype.tekst());
@@ -250,7 +249,7 @@ TEST_F(Gruppefil_Test, ADamagedFileIsRefusedAndChangesNothing)
         Skriv_Indhold("TEST.TUR", fil);
         auto g = Ny_Gruppe("A", 5, 5, 3);
         const std::string foer = Aftryk(*g);
-        EXPECT_EQ(t.udfald, Indlaes_Gruppe(*g));
+        EXPECT_EQ(t.udfald, Hent_Gruppefil("TEST.TUR", Hentes_Til::Rettelse, *g).udfald);
         EXPECT_TRUE(foer == Aftryk(*g)) << "the group was touched";
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(fil.data());
         EXPECT_EQ(t.udfald, Indlaes_Gruppe_Fra_Bytes({bytes, fil.size()}, *g));
@@ -294,19 +293,27 @@ TEST_F(Gruppefil_Test, OddBytesOutsideWhatIsUsedStillLoad)
         t.aendring(fil);
         Skriv_Indhold("TEST.TUR", fil);
         auto g = Ny_Gruppe("", 0, 0, 2);
-        ASSERT_EQ(Indlaesning::Indlaest, Indlaes_Gruppe(*g));
+        ASSERT_EQ(Indlaesning::Indlaest, Hent_Gruppefil("TEST.TUR", Hentes_Til::Rettelse, *g).udfald);
         EXPECT_EQ(4, g->Antal_Spillere);
         t.kontrol(*g);
     }
 }
 
-TEST_F(Gruppefil_Test, AnIncompleteRecordIsRunTimeError100BeforeAnythingIsRead)
+// A file cut short (a copy broken off) is refused for the screens as for the
+// command line, and neither the group nor the file changes.
+TEST_F(Gruppefil_Test, AFileCutShortIsRefusedAndChangesNothing)
 {
     const std::string fil = Fil_Af("A", 4, 3) + "x";
     Skriv_Indhold("TEST.TUR", fil);
     auto g = Ny_Gruppe("A", 5, 5, 3);
-    EXPECT_EXIT(Indlaes_Gruppe(*g), ::testing::ExitedWithCode(100), "^Runtime error 100\n$");
     const std::string foer = Aftryk(*g);
+    for (const Hentes_Til til : {Hentes_Til::Rettelse, Hentes_Til::Laesning}) {
+        const Hentning hentet = Hent_Gruppefil("TEST.TUR", til, *g);
+        EXPECT_EQ(Indlaesning::Ufuldstaendig_Post, hentet.udfald);
+        EXPECT_EQ("ikke en gruppefil: længden er ikke et helt antal spillerposter på 238 byte", hentet.aarsag);
+        EXPECT_TRUE(foer == Aftryk(*g));
+    }
+    EXPECT_TRUE(fil == Indhold("TEST.TUR"));
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(fil.data());
     EXPECT_EQ(Indlaesning::Ufuldstaendig_Post, Indlaes_Gruppe_Fra_Bytes({bytes, fil.size()}, *g));
     EXPECT_TRUE(foer == Aftryk(*g));
@@ -315,14 +322,14 @@ TEST_F(Gruppefil_Test, AnIncompleteRecordIsRunTimeError100BeforeAnythingIsRead)
 TEST_F(Gruppefil_Test, AFileThatCannotBeOpenedForWritingIsItsRunTimeError)
 {
     auto g = Ny_Gruppe("A", 4, 3);
-    EXPECT_EXIT(Indlaes_Gruppe(*g), ::testing::ExitedWithCode(2), "Runtime error 2");
+    EXPECT_EXIT(Hent_Gruppefil("TEST.TUR", Hentes_Til::Rettelse, *g).udfald, ::testing::ExitedWithCode(2), "Runtime error 2");
     fs::create_directory("TEST.TUR");
-    EXPECT_EXIT(Indlaes_Gruppe(*g), ::testing::ExitedWithCode(5), "Runtime error 5");
+    EXPECT_EXIT(Hent_Gruppefil("TEST.TUR", Hentes_Til::Rettelse, *g).udfald, ::testing::ExitedWithCode(5), "Runtime error 5");
     fs::remove("TEST.TUR");
     if (!Rettigheder_Binder()) return;
     const std::string fil = Fil_Af("A", 4, 3);
     fs::permissions("TEST.TUR", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    EXPECT_EXIT(Indlaes_Gruppe(*g), ::testing::ExitedWithCode(5), "Runtime error 5");
+    EXPECT_EXIT(Hent_Gruppefil("TEST.TUR", Hentes_Til::Rettelse, *g).udfald, ::testing::ExitedWithCode(5), "Runtime error 5");
     EXPECT_TRUE(fil == Indhold("TEST.TUR"));
 }
 
@@ -341,7 +348,7 @@ TEST_F(Gruppefil_Test, ASaveThatFailsLeavesTheOldFile)
     EXPECT_EXIT(
         {
             Begraens_Filstoerrelse(4096);
-            Gem_Gruppe(*g);
+            Gem_Gruppe_Som("TEST.TUR", *g);
         },
         ::testing::ExitedWithCode(101), "Runtime error 101");
     EXPECT_TRUE(gammel == Indhold("TEST.TUR"));
@@ -349,7 +356,7 @@ TEST_F(Gruppefil_Test, ASaveThatFailsLeavesTheOldFile)
 
     if (!Rettigheder_Binder()) return;  // a directory without write permission does not stop root
     fs::permissions(mappe_, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EXIT(Gem_Gruppe(*g), ::testing::ExitedWithCode(5), "Runtime error 5");
+    EXPECT_EXIT(Gem_Gruppe_Som("TEST.TUR", *g), ::testing::ExitedWithCode(5), "Runtime error 5");
     fs::permissions(mappe_, fs::perms::owner_all);
     EXPECT_TRUE(gammel == Indhold("TEST.TUR"));
     EXPECT_EQ(std::set<std::string>{"TEST.TUR"}, Filnavne());
@@ -380,15 +387,13 @@ TEST_F(Gruppefil_Test, ADanishNameIsItsUtf8FormOnTheDiskForTheGroupAndItsReports
 {
     auto g = Ny_Gruppe("A", 4, 3);
     g->Gruppenavn = "H\x9DST-A";
-    g->Filnavn = "H\x9DST-A.TUR";
     Gem_Gruppe(*g);
     EXPECT_EQ(std::set<std::string>{"HØST-A.TUR"}, Filnavne());
     const std::string gemt = Indhold("HØST-A.TUR");
 
     auto hentet = std::make_unique<Gruppe_Type>();
     hentet->Gruppenavn = "H\x9DST-A";
-    hentet->Filnavn = "H\x9DST-A.TUR";
-    ASSERT_EQ(Indlaesning::Indlaest, Indlaes_Gruppe(*hentet));
+    ASSERT_EQ(Indlaesning::Indlaest, Hent_Gruppefil("HØST-A.TUR", Hentes_Til::Rettelse, *hentet).udfald);
     Gem_Gruppe(*hentet);
     EXPECT_TRUE(gemt == Indhold("HØST-A.TUR")) << "the group did not come back byte for byte";
 
@@ -409,9 +414,9 @@ TEST_F(Gruppefil_Test, AGroupLoadedFromAFileKeepsThatFilesOwnName)
         const std::string gemt = Indhold(disknavn);
 
         auto hentet = std::make_unique<Gruppe_Type>();
-        hentet->Filnavn = disknavn == "lille.tur" ? "LILLE.TUR" : disknavn;
-        hentet->Gruppefil = disknavn;
-        ASSERT_EQ(Indlaesning::Indlaest, Indlaes_Gruppe(*hentet)) << disknavn;
+        hentet->Gruppenavn = disknavn == "lille.tur" ? "LILLE" : "H\x9DST";
+        ASSERT_EQ(Indlaesning::Indlaest, Hent_Gruppefil(disknavn, Hentes_Til::Rettelse, *hentet).udfald) << disknavn;
+        EXPECT_EQ(disknavn, hentet->Gruppefil);
         EXPECT_TRUE(Har_Gruppefil(*hentet));
         Gem_Gruppe(*hentet);
         EXPECT_EQ(std::set<std::string>{disknavn}, Filnavne());
@@ -427,10 +432,26 @@ TEST_F(Gruppefil_Test, AGroupHasAFileOnceLoadedOrSaved)
     EXPECT_FALSE(Har_Gruppefil(*g));
     Gem_Gruppe(*g);
     EXPECT_TRUE(Har_Gruppefil(*g));
-    g->Filnavn.toem();
+    g->Gruppefil.clear();
+    g->Gruppenavn.toem();
     EXPECT_FALSE(Har_Gruppefil(*g));
-    g->Fil_Aaben = true;
-    EXPECT_TRUE(Har_Gruppefil(*g));
+    auto hentet = std::make_unique<Gruppe_Type>();
+    ASSERT_EQ(Indlaesning::Indlaest, Hent_Gruppefil("TEST.TUR", Hentes_Til::Rettelse, *hentet).udfald);
+    EXPECT_TRUE(Har_Gruppefil(*hentet));
+}
+
+// A new group never saved has no file of its own, also when another run
+// (or --fra-trf) wrote a file of its name meanwhile: deleting it erases
+// nothing of that file or its reports.
+TEST_F(Gruppefil_Test, DeletingANewGroupNeverErasesAnotherRunsFile)
+{
+    auto g = Ny_Gruppe("A", 4, 3);
+    const std::string andens = Fil_Af("M", 5, 3);
+    Skriv_Indhold("TEST.RAT", "rapport");
+    EXPECT_FALSE(Har_Gruppefil(*g));
+    Slet_Gruppe(*g);
+    EXPECT_EQ((std::set<std::string>{"TEST.RAT", "TEST.TUR"}), Filnavne());
+    EXPECT_TRUE(andens == Indhold("TEST.TUR"));
 }
 
 // Whether the director entered anything since the file was written: every

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/meddelelser.h"
+#include "entry/meddelelser.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "tui/terminal.h"
+#include "tui/lokalitet.h"
 #include "tests/uden_utf8.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/meddelelser.h"
+#include "entry/meddelelser.h"
 
 #include <gtest/gtest.h>
 

@@ -58,6 +58,7 @@ TEST(Gruppenavn_Af_Filnavn, UpperCasedBaseOfAGroupFileNameOnly)
         {"HOLD1.RAT", std::nullopt},
         {"HOLD1.TUR.BAK", std::nullopt},
         {"HO LD.TUR", std::nullopt},
+        {"A\u030ALBORG.TUR", "\x8FLBORG"},  // Å as A and a combining ring
     };
     for (const auto& t : tilfaelde) EXPECT_EQ(t.gruppe, Gruppenavn_Af_Filnavn(t.disknavn)) << t.disknavn;
 }
@@ -88,6 +89,7 @@ const Navnetilfaelde Navne[] = {
     {"lille", Navneudfald::Findes, "lille", "", ""},
     {"Gammel\x9B", Navneudfald::Findes, "Gammel\x9B", "", ""},
     {"k\x86l", Navneudfald::Findes, "k\x86l", "", ""},
+    {"\x86lborg", Navneudfald::Findes, "\x86lborg", "", ""},
 };
 
 class Navngivning : public Midlertidig_Mappe {};
@@ -98,16 +100,17 @@ TEST_F(Navngivning, FormsAFileNameOnlyFromAFreeNameOfTheAllowedCharacters)
     Skriv_Indhold("lille.tur", "x");
     Skriv_Indhold("GAMMEL\x9D.TUR", "x");  // GAMMELØ.TUR as an old disk wrote it
     Skriv_Indhold("Kål.Tur", "x");
+    Skriv_Indhold("A\u030ALBORG.TUR", "x");  // ÅLBORG.TUR with a decomposed Å
     for (const auto& n : Navne) {
         Gruppe_Type g;
         g.Gruppenavn = n.indtastet;
         EXPECT_EQ(n.udfald, Navngiv_Gruppenavn(g)) << n.indtastet;
         EXPECT_EQ(n.gruppenavn, g.Gruppenavn.tekst()) << n.indtastet;
-        EXPECT_EQ(n.filnavn, g.Filnavn.tekst()) << n.indtastet;
-        EXPECT_EQ(n.paa_disken, n.filnavn.empty() ? std::string() : Gruppefilens_Navn(g)) << n.indtastet;
+        EXPECT_EQ(n.filnavn, Filnavn(g)) << n.indtastet;
+        EXPECT_EQ(n.paa_disken, Gruppefilens_Navn(g)) << n.indtastet;
     }
     EXPECT_EQ(1u, std::filesystem::file_size("FINDES.TUR"));
-    EXPECT_EQ(4, std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()));
+    EXPECT_EQ(5, std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()));
 }
 
 TEST_F(Navngivning, FindsAFileInAnyLetterCaseUnderEitherForm)
@@ -129,19 +132,27 @@ TEST_F(Navngivning, FindsAFileInAnyLetterCaseUnderEitherForm)
     for (const auto& t : tilfaelde) EXPECT_EQ(t.fundet, Find_Fil_Uden_Hensyn_Til_Store_Bogstaver(t.filnavn)) << t.filnavn;
 }
 
-// A group loaded from a file keeps that file's own name on the disk; a name
-// bound for another group counts for nothing.
-TEST(Gruppefilens_Navn, IsTheLoadedFileOrTheUtf8FormOfTheName)
+// A group loaded from a file or written to it keeps that file's own name on
+// the disk; a group named on the naming screen has the UTF-8 form of its
+// name until then, and none where another group's file has that name.
+TEST_F(Navngivning, GruppefilensNavnIsTheFileLoadedOrWrittenElseTheFreeName)
 {
     Gruppe_Type g;
-    g.Filnavn = "LILLE.TUR";
+    g.Gruppenavn = "LILLE";
     EXPECT_EQ("LILLE.TUR", Gruppefilens_Navn(g));
-    g.Gruppefil = "lille.tur";
-    EXPECT_EQ("lille.tur", Gruppefilens_Navn(g));
-    g.Filnavn = "H\x9DST.TUR";
+    g.Gruppenavn = "H\x9DST";
     EXPECT_EQ("HØST.TUR", Gruppefilens_Navn(g));
-    g.Gruppefil = "h\x9Bst.tur";
+    EXPECT_EQ("H\x9DST.TUR", Filnavn(g));
+    Skriv_Indhold("høst.tur", "x");
+    EXPECT_EQ("", Gruppefilens_Navn(g));
+    g.Gruppefil = "høst.tur";
+    EXPECT_EQ("høst.tur", Gruppefilens_Navn(g));
+    EXPECT_EQ("h\x9Bst.tur", Filnavn(g));
+    g.Gruppefil = "h\x9Bst.tur";  // code page 865 bytes from an old disk
     EXPECT_EQ("h\x9Bst.tur", Gruppefilens_Navn(g));
+    g.Gruppefil.clear();
+    g.Gruppenavn = "lille";  // a name refused as typed
+    EXPECT_EQ("", Gruppefilens_Navn(g));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The pieces every report shares, and the texts of the rating list.
 #include <gtest/gtest.h>
 
+#include "group/navngivning.h"
 #include "reports/rapport.h"
 #include "reports/ratingliste.h"
 #include "reports/ratingtabel.h"

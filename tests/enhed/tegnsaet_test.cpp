@@ -82,6 +82,12 @@ TEST(Tegnsaet, FileNamesConvertBetweenMemoryAndDiskBothWays)
         {"\x92\x9D\x8F.TUR", "\x92\x9D\x8F.TUR"},
         {"\xC3", "\xC3"},                      // a UTF-8 sequence cut short
         {"日本.TUR", "??.TUR"},                 // valid UTF-8 the code page lacks
+        // a letter and its combining mark, as some file systems write Å, å, é, ü
+        {"A\u030ALBORG.TUR", "\x8FLBORG.TUR"},
+        {"a\u030Alborg.tur", "\x86lborg.tur"},
+        {"Ke\u0301vin u\u0308.TUR", "K\x82vin \x81.TUR"},
+        {"\u030AA.TUR", "?A.TUR"},            // a mark with no letter before it
+        {"X\u030A.TUR", "X?.TUR"},            // a mark the letter has no composed form with
     };
     for (const auto& g : gamle) EXPECT_EQ(g.i_hukommelsen, tegnsaet::Filnavn_Fra_Disken(g.paa_disken));
 }

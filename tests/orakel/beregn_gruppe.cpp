@@ -50,8 +50,7 @@ int main(int argc, char** argv)
         return 1;
     }
     Saet_Udviklingskoefficienter();
-    Beregn_Mulige_Point();
-    Beregn_Alle();
+    Beregn_Gruppen();
     if (argc == 4) {
         Gruppe.Hoejeste_Score = 999.0;
         const Real48 antaget = Real48::Fra(std::strtod(argv[3], nullptr));
@@ -62,8 +61,7 @@ int main(int argc, char** argv)
 
     const std::filesystem::path ud = std::filesystem::absolute(argv[2]);
     std::filesystem::current_path(ud.parent_path());
-    Gruppe.Filnavn = ud.filename().string();
-    Gem_Gruppe();
+    Gem_Gruppe_Som(ud.filename().string());
 
     std::printf("Mulige_Point %d\n", Gruppe.Mulige_Point);
     Skriv_Real("Registrerede_Points", Gruppe.Registrerede_Points);

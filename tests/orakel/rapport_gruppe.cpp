@@ -76,8 +76,7 @@ int main(int argc, char** argv)
         return 1;
     }
     Gruppe.Gruppenavn = argv[2];
-    Beregn_Mulige_Point();
-    Beregn_Alle();
+    Beregn_Gruppen();
     const std::string dato = argc == 6 ? argv[4] : " 5.07.1993";
     const std::string klokke = argc == 6 ? argv[5] : "9:05:00";
     Rapport r{[&] { return dato; }, [&] { return klokke; }, {}};

@@ -84,7 +84,7 @@ class Terminal:
     call start() and luk(); luk() is safe to call more than once."""
 
     def __init__(self, program, *, argumenter=(), bredde=BREDDE, hoejde=HOEJDE, miljoe=None,
-                 lokalitet="C.UTF-8", term=None, filer=None):
+                 lokalitet="C.UTF-8", term=None, filer=None, gamle=()):
         self.program = os.path.abspath(program)
         self.argumenter = list(argumenter)
         self.bredde, self.hoejde = bredde, hoejde
@@ -92,6 +92,7 @@ class Terminal:
         self.lokalitet = lokalitet
         self.term = term or _bedste_term()
         self.filer = dict(filer or {})  # name -> bytes, put in the working directory
+        self.gamle = set(gamle)  # names of those files last written ten minutes ago
         self.sokkel = None  # the private tmux server's socket, in the temporary directory
         self.tmp = None
         self.mappe = None  # the program's working directory
@@ -108,8 +109,12 @@ class Terminal:
         os.mkdir(self.mappe)
         os.mkdir(self._kontrol)
         for navn, indhold in self.filer.items():
-            with open(os.path.join(self.mappe, navn), "wb") as f:
+            sti = os.path.join(self.mappe, navn)
+            with open(sti, "wb") as f:
                 f.write(indhold)
+            if navn in self.gamle:
+                tid = time.time() - 600
+                os.utime(sti, (tid, tid))
         konfig = os.path.join(self._kontrol, "tmux.conf")
         with open(konfig, "w") as f:
             f.write(f'set -g default-terminal "{self.term}"\n'

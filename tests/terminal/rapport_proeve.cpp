@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/farver.h"
-#include "app/ramme.h"
+#include "entry/farver.h"
+#include "entry/ramme.h"
 #include "group/gruppe.h"
 #include "group/gruppetype.h"
 #include "group/rundetabel.h"
@@ -28,7 +28,6 @@ void Byg_Gruppe()
     Gruppe.Korrektion = "J";
     Gruppe.Antal_Spillere = 12;
     Gruppe.Gruppenavn = "HOLD1";
-    Gruppe.Filnavn = "HOLD1.TUR";
     Gruppe.Turneringsnavn = "DM i skak"_cp;
     for (int nr = 1; nr <= 12; ++nr) {
         Spiller& s = Gruppe.Spillertabel[nr];
@@ -45,8 +44,7 @@ void Byg_Gruppe()
             hvid.Resultat[runde] = remis ? "½"_cp : "1";
             sort.Resultat[runde] = remis ? "½"_cp : "0";
         }
-    Beregn_Mulige_Point();
-    Beregn_Alle();
+    Beregn_Gruppen();
 }
 
 void Koer(const char* hvad)

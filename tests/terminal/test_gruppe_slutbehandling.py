@@ -3,7 +3,8 @@ ESC in the group menu leaves at once only when nothing is unsaved and
 otherwise shows the end menu, deleting a group with a file (loaded, or
 saved in this visit) takes its report files with it, also when the group
 file has gone meanwhile, ESC goes back one level in every menu, and a file
-of a broken length ends the program with run-time error 100."""
+cut short is refused in the pick list with a message naming it, the list
+staying for another choice and the file as it was."""
 
 import os
 
@@ -185,10 +186,17 @@ def test_brudt_fillaengde(t):
     with open(f"{t.mappe}/KORT.TUR", "wb") as f:
         f.write(bytes(239))
     gv.hent(t, "KORT.TUR")
-    gv.vent_paa(t, "Runtime error 100")
-    assert t.slutstatus() == 100
+    gv.vent_paa(t, "Gruppefilen KORT.TUR er beskadiget - tryk på en vilkårlig tast", y=24)
+    t.tast("Enter")
+    skaerm = t.vent_til(lambda s: gv.VALGLISTE in s[7] and "beskadiget" not in s[23], gv.FRIST, "the pick list again")
+    assert "KORT.TUR" in "".join(skaerm)
+    t.tast("ESC")
+    gv.kvitter(t, 10)
     assert gv.laes(t, "KORT.TUR") == bytes(239)
-    assert HOVEDMENU_TITEL not in "".join(t.skaerm())
+    t.vent_til(lambda s: HOVEDMENU_TITEL in "".join(s), gv.FRIST, "the main menu")
+    t.tast("ESC")
+    gv.kvitter(t, 1)
+    assert t.slutstatus() == 0
 
 
 Scenarie(test_afbryd_og_esc_gemmer_intet, test_slet_gruppe_med_rapporter, test_slet_gruppe_hvis_fil_er_vaek,

@@ -1,4 +1,5 @@
-"""SIGTERM, SIGHUP, SIGINT and SIGQUIT sent from outside end the program
+"""SIGTERM, SIGHUP, SIGINT and SIGQUIT sent from outside, and the signals of
+a fault (SIGSEGV, SIGBUS, SIGFPE, SIGABRT), end the program by that signal
 with the terminal restored (the keys Ctrl-C and Ctrl-\\ send no signal:
 test_ctrl_c.py); a key typed while the program waits is answered at once;
 after SIGTSTP (sent, or the key Ctrl-Z) and SIGCONT the program's screen is
@@ -19,20 +20,16 @@ def ender_med_terminalen_gendannet(t, signalnummer):
     assert t.terminal_gendannet(), t.stty_efter()
 
 
-def test_sigterm(t):
-    ender_med_terminalen_gendannet(t, signal.SIGTERM)
+def ender_ved(signalnummer):
+    def test(t):
+        ender_med_terminalen_gendannet(t, signalnummer)
+    test.__name__ = f"test_{signal.Signals(signalnummer).name.lower()}"
+    return test
 
 
-def test_sighup(t):
-    ender_med_terminalen_gendannet(t, signal.SIGHUP)
-
-
-def test_sigint(t):
-    ender_med_terminalen_gendannet(t, signal.SIGINT)
-
-
-def test_sigquit(t):
-    ender_med_terminalen_gendannet(t, signal.SIGQUIT)
+# sent from outside, then the signals of a fault
+ENDER_VED = [ender_ved(s) for s in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGQUIT,
+                                    signal.SIGSEGV, signal.SIGBUS, signal.SIGFPE, signal.SIGABRT)]
 
 
 def stop_og_fortsaet(t, stop):
@@ -66,5 +63,4 @@ def test_ctrl_z(t):
     stop_og_fortsaet(t, lambda: t.send_bytes(b"\x1a"))
 
 
-Scenarie(test_sigterm, test_sighup, test_sigint, test_sigquit, test_stop_og_fortsaet,
-         test_ctrl_z).koer()
+Scenarie(*ENDER_VED, test_stop_og_fortsaet, test_ctrl_z).koer()

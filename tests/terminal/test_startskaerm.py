@@ -64,13 +64,16 @@ def _endt_proces():
 DOED, LEVENDE = _endt_proces(), os.getpid()
 
 
-@med(filer={"A.TUR": b"gruppe", f"A.TUR.~{DOED}-0": b"halv", f"A.TUR.~{LEVENDE}-0": b"i gang",
-            f"A.RAT.~{DOED}-0": b"x", "NOTER.TXT": b"x"})
+@med(filer={"A.TUR": b"gruppe", f"A.TUR.~{DOED}-0": b"halv", f"a.tur.~{DOED}-1": b"halv",
+            f"A.TUR.~{LEVENDE}-0": b"i gang", f"A.RAT.~{DOED}-0": b"x", "NOTER.TXT": b"x",
+            f"B.TUR.~{DOED}-0": b"ny"},
+     gamle={"A.TUR", f"A.TUR.~{DOED}-0", f"a.tur.~{DOED}-1", f"A.TUR.~{LEVENDE}-0", f"A.RAT.~{DOED}-0", "NOTER.TXT"})
 def test_efterladte_midlertidige_filer(t):
     til_hovedmenu(t)
     filer = set(os.listdir(t.mappe))
-    assert f"A.TUR.~{DOED}-0" not in filer, filer
-    assert {"A.TUR", f"A.TUR.~{LEVENDE}-0", f"A.RAT.~{DOED}-0", "NOTER.TXT"} <= filer, filer
+    assert not {f"A.TUR.~{DOED}-0", f"a.tur.~{DOED}-1"} & filer, filer
+    # a leftover of a few seconds may be a save that has just begun
+    assert {"A.TUR", f"A.TUR.~{LEVENDE}-0", f"A.RAT.~{DOED}-0", "NOTER.TXT", f"B.TUR.~{DOED}-0"} <= filer, filer
 
 
 Scenarie(test_rammen_og_hovedmenuen, test_farverne, test_uret_gaar, test_husket_valg,

@@ -11,7 +11,8 @@
 #include "tests/uden_utf8.h"
 #include "tui/menu.h"
 #include "tui/skaerm.h"
-#include "tui/terminal.h"
+#include "tui/vindue.h"
+#include "tui/lokalitet.h"
 #include "tui/vaelg_fil.h"
 
 namespace {

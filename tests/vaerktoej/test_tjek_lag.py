@@ -19,7 +19,7 @@ TRAEER = [
     ({"rating/beregn.cpp": ['"tui/skaerm.h"'], "tui/skaerm.h": []}, "rating/beregn.cpp: plain code includes tui/skaerm.h"),
     ({"reports/liste.h": ['"app/ramme.h"'], "app/ramme.h": []}, "reports/liste.h: plain code includes app/ramme.h"),
     # the screens of the plain layers may use the shell
-    ({"rating/skaerm/to.cpp": ['"app/ramme.h"', '"entry/formularer.h"'], "app/ramme.h": [], "entry/formularer.h": []},
+    ({"rating/skaerm/to.cpp": ['"entry/ramme.h"', '"entry/formularer.h"'], "entry/ramme.h": [], "entry/formularer.h": []},
      None),
     ({"app/ramme.cpp": ["<curses.h>"]}, "app/ramme.cpp: includes <curses.h>"),
     ({"tui/terminal.h": ["<curses.h>"]}, None),
@@ -29,9 +29,19 @@ TRAEER = [
     ({"group/a.h": ['"group/b.h"'], "group/b.h": ['"group/c.h"'], "group/c.cpp": ['"group/a.h"'], "group/c.h": []},
      "modules in a circle: group/a, group/b, group/c"),
     # a source without a header of its own belongs to its first header's module
-    ({"tui/skaerm.h": [], "tui/skaerm.cpp": ['"tui/skaerm.h"'], "tui/vindue.cpp": ['"tui/skaerm.h"', '"tui/terminal.h"'],
-      "tui/terminal.h": [], "tui/terminal.cpp": ['"tui/terminal.h"', '"tui/skaerm.h"']},
-     "modules in a circle: tui/skaerm, tui/terminal"),
+    ({"app/skaerm.h": [], "app/skaerm.cpp": ['"app/skaerm.h"'], "app/vindue.cpp": ['"app/skaerm.h"', '"app/terminal.h"'],
+      "app/terminal.h": [], "app/terminal.cpp": ['"app/terminal.h"', '"app/skaerm.h"']},
+     "modules in a circle: app/skaerm, app/terminal"),
+    # in tui/ every file is a module of its own, so that no two of its files
+    # can call each other unseen
+    ({"tui/skaerm.h": [], "tui/skaerm.cpp": ['"tui/skaerm.h"'], "tui/vindue.cpp": ['"tui/skaerm.h"']},
+     "tui/vindue.cpp: a source file of tui/ without a header of its own"),
+    ({"tui/skaerm.h": [], "tui/skaerm.cpp": ['"tui/skaerm.h"', '"tui/vindue.h"'],
+      "tui/vindue.h": [], "tui/vindue.cpp": ['"tui/vindue.h"', '"tui/skaerm.h"']},
+     "modules in a circle: tui/skaerm, tui/vindue"),
+    # the flow uses the entry screens, never the other way
+    ({"entry/spiller.cpp": ['"app/ramme.h"'], "app/ramme.h": []}, "entry/spiller.cpp: includes app/ramme.h, but only app/"),
+    ({"app/flow.cpp": ['"entry/spiller.h"'], "entry/spiller.h": []}, None),
 ]
 
 

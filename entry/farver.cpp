@@ -1,4 +1,4 @@
-#include "app/farver.h"
+#include "entry/farver.h"
 
 Farveopsaetning_Type Farveopsaetning{};
 

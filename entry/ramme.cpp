@@ -1,8 +1,8 @@
-#include "app/ramme.h"
+#include "entry/ramme.h"
 
 #include <string>
 
-#include "app/farver.h"
+#include "entry/farver.h"
 #include "group/gruppe.h"
 #include "group/tekst.h"
 #include "tui/skaerm.h"

@@ -1,10 +1,8 @@
-// The clock and date texts of the header from the program's one clock.
+#include "tui/ur.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-
-#include "tui/skaerm.h"
-#include "tui/ur.h"
 
 namespace terminal {
 

@@ -1,9 +1,9 @@
-#include "app/menuer.h"
+#include "entry/menuer.h"
 
 #include <string>
 #include <utility>
 
-#include "app/farver.h"
+#include "entry/farver.h"
 #include "help/hjaelp.h"
 
 Menu Skalmenu(std::string_view titel, std::initializer_list<std::string_view> punkter, std::string_view hjaelpeemne)

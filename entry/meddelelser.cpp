@@ -1,11 +1,12 @@
-#include "app/meddelelser.h"
+#include "entry/meddelelser.h"
 
 #include <array>
 #include <string_view>
 
-#include "app/farver.h"
+#include "entry/farver.h"
 #include "group/tekst.h"
 #include "tui/skaerm.h"
+#include "tui/vindue.h"
 
 namespace {
 
@@ -74,14 +75,14 @@ void Vis_Meddelelse(std::uint8_t nummer, std::string_view indsat)
     Vis_Meddelelse_Med_Tekst(Meddelelsestekst(nummer, indsat));
 }
 
-void Vis_Meddelelse_Med_Tekst(std::string_view meddelelse)
+void Vis_Meddelelse_Med_Tekst(std::string_view tekst)
 {
-    std::string tekst(meddelelse.substr(0, Stoerste_Laengde));
+    std::string vist(tekst.substr(0, Stoerste_Laengde));
     // a message covers a longer notice whole, which comes back after the key
-    if (tekst.size() < Oplysningens_Laengde) tekst.resize(Oplysningens_Laengde, ' ');
+    if (vist.size() < Oplysningens_Laengde) vist.resize(Oplysningens_Laengde, ' ');
     const Farvepar farve = Farveopsaetning.Farve_Besked;
     Skjul_Markoer();
-    Vis_Besked(4, 24, farve.fg, farve.bg, tekst);
+    Vis_Besked(4, 24, farve.fg, farve.bg, vist);
     Vis_Markoer();
 }
 
