@@ -235,9 +235,19 @@ def gem_og_slut(t):
     hovedmenu(t)
 
 
+def gem_og_fortsaet(t, filnavn):
+    """Group menu item 8: waits until the notice names the file saved (the
+    menu stands as it stood while the save runs); returns the screen."""
+    gruppepunkt(t, 8)
+    return oplysning(t, GEMT_SOM + filnavn)
+
+
 def ratingliste_igennem(t):
-    """Group menu item 6 shown: answers each page until the group menu is
+    """Group menu item 6 typed: waits for the list's first page (the group
+    menu may stand a while yet), answers each page until the group menu is
     back; returns the pages as they showed with message 27."""
+    t.vent_til(lambda s: s[23][3:].startswith(MEDDELELSER[27]) and GRUPPEMENU not in s[4], FRIST,
+               "the first page of the rating list")
     sider = []
     while True:
         t.vent_til(lambda s: s[23][3:].startswith(MEDDELELSER[27]) or GRUPPEMENU in s[4], FRIST,
