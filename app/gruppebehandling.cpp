@@ -140,7 +140,7 @@ void Udskrifter()
         }
         if (*punkt < 1 || *punkt > 4) return;
         const Rapportart art = Udskriftsmenuens_Rapporter[*punkt - 1];
-        if (const std::uint8_t afvisning = Rapportafvisning(art)) Vis_Meddelelse(afvisning);
+        if (const std::uint8_t afvisning = Rapportafvisning(art)) Vis_Meddelelse(afvisning, Foerste_Uden_Rating());
         else Udskriv_Rapport(art);
     }
 }

@@ -1,6 +1,7 @@
 #include "app/gruppeinfo.h"
 
 #include <string>
+#include <vector>
 
 #include "app/farver.h"
 #include "app/meddelelser.h"
@@ -80,6 +81,49 @@ std::string Typetekst()
     return type != nullptr ? std::string(type->Navn) : std::string();
 }
 
+// Numbers in runs: 2, 6-8, 11.
+std::string Som_Intervaller(const std::vector<int>& tal)
+{
+    std::string tekst;
+    for (std::size_t i = 0; i < tal.size();) {
+        std::size_t j = i;
+        while (j + 1 < tal.size() && tal[j + 1] == tal[j] + 1) ++j;
+        if (!tekst.empty()) tekst += ", ";
+        tekst += std::to_string(tal[i]);
+        if (j > i) tekst += "-" + std::to_string(tal[j]);
+        i = j + 1;
+    }
+    return tekst;
+}
+
+// A list that does not fit ends after its last whole entry that does.
+std::string Inden_For(std::string tekst, std::size_t bredde)
+{
+    constexpr std::string_view Flere = " m.fl.";
+    if (tekst.size() <= bredde) return tekst;
+    const std::size_t sidste = tekst.rfind(", ", bredde - Flere.size());
+    tekst.resize(sidste != std::string::npos ? sidste : bredde - Flere.size());
+    return tekst + std::string(Flere);
+}
+
+// A single player's record 1 is the player; record k + 1 is his opponent of
+// round k.
+struct Manglende {
+    bool spilleren = false;
+    std::vector<int> numre;  // players, or rounds of a single player's opponents
+};
+
+Manglende Manglende_Ratings(const Gruppe_Type& g)
+{
+    Manglende m;
+    const bool enkeltspiller = Er_Enkeltspiller(g);
+    for (const int post : Poster_Uden_Rating(g)) {
+        if (enkeltspiller && post == 1) m.spilleren = true;
+        else m.numre.push_back(enkeltspiller ? post - 1 : post);
+    }
+    return m;
+}
+
 std::string Resultattypetekst()
 {
     const std::string_view t = Gruppe.Resultattype.tekst();
@@ -139,6 +183,23 @@ void Ret_Oplysninger()
     Beregn_Alle();
 }
 
+std::string Uden_Rating_Tekst(const Gruppe_Type& g)
+{
+    const Manglende m = Manglende_Ratings(g);
+    std::string tekst = m.spilleren ? "spilleren" : "";
+    if (m.numre.empty()) return tekst;
+    if (!tekst.empty()) tekst += ", ";
+    return tekst + (Er_Enkeltspiller(g) ? "modstanderen i runde " : "spiller ") + Som_Intervaller(m.numre);
+}
+
+std::string Foerste_Uden_Rating(const Gruppe_Type& g)
+{
+    const Manglende m = Manglende_Ratings(g);
+    if (m.spilleren) return "Spilleren";
+    if (m.numre.empty()) return {};
+    return (Er_Enkeltspiller(g) ? "Modstanderen i runde " : "Spiller ") + std::to_string(m.numre.front());
+}
+
 void Vis_Gruppestatus()
 {
     Skriv_Arbejdstekst(12, 8, "Gruppestatus:");
@@ -150,6 +211,10 @@ void Vis_Gruppestatus()
     Skriv_Arbejdstekst(15, 15, "Registrerede points: " + Real_Tekst(Gruppe.Registrerede_Points, 5, 1));
     Skriv_Arbejdstekst(15, 16, "Ikke ratede partier: " + Heltal_Tekst(Gruppe.Ikke_Ratede_Partier, 3));
     Skriv_Arbejdstekst(15, 17, "Ratede points .....: " + Real_Tekst(Gruppe.Ratede_Points, 5, 1));
+    // games against them count in none of the figures above until their
+    // ratings are entered
+    if (const std::string uden = Uden_Rating_Tekst(); !uden.empty())
+        Skriv_Arbejdstekst(15, 19, Inden_For("Mangler rating ....: " + uden, 65));
     Vis_Meddelelse(27);
     Ryd_Felter();
 }

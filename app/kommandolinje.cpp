@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/fra_trf.h"
+#include "app/gruppeinfo.h"
 #include "app/meddelelser.h"
 #include "group/gruppe.h"
 #include "group/gruppefil.h"
@@ -340,7 +341,7 @@ int Udskriv(const Kommando& k, std::ostream& ud, std::ostream& fejl)
     const bool cp865 = k.Har("--cp865");
     const auto skriv = [&](std::string& tekst) -> std::optional<std::string> {
         if (const std::uint8_t afvisning = Rapportafvisning(valgt->Art))
-            return tegnsaet::Cp865_Til_Utf8(Meddelelsestekst(afvisning));
+            return tegnsaet::Cp865_Til_Utf8(Meddelelsestekst_Uden_Tast(afvisning, Foerste_Uden_Rating()));
         Rapport r = Ny_Rapport();
         Skriv_Rapport(valgt->Art, r);
         tekst = cp865 ? r.Bytes : Utf8_Med_Lf(r.Bytes);

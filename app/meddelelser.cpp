@@ -11,10 +11,12 @@ namespace {
 
 constexpr std::size_t Stoerste_Laengde = 74;
 
-bool Oplysning_Vises = false;
+// The length of the notice shown, 0 when none is.
+std::size_t Oplysningens_Laengde = 0;
 
 // Message n is Meddelelser[n - 1].
-constexpr std::array<std::string_view, 31> Meddelelser{
+// A '#' in a text stands for what the caller names (a player).
+constexpr std::array<std::string_view, 32> Meddelelser{
     "Afbrudt - tryk på en vilkårlig tast"_cp,
     "Svar kan kun være J(a) eller N(ej)"_cp,
     "Kun værdierne A, M, E, og D kan anvendes"_cp,
@@ -46,27 +48,32 @@ constexpr std::array<std::string_view, 31> Meddelelser{
     "Gruppenavn kan kun have bogstaverne A-Z, Æ, Ø, Å, tallene 0-9, - og _"_cp,
     "Opnået points kan ikke være mindre end 0"_cp,
     "Antal runder kan ikke være mindre end en spillers opnåede points"_cp,
+    "# mangler rating - indtast den først"_cp,
 };
 
 }  // namespace
 
-std::string Meddelelsestekst(std::uint8_t nummer)
+std::string Meddelelsestekst(std::uint8_t nummer, std::string_view indsat)
 {
-    if (nummer >= 1 && nummer <= Meddelelser.size()) return std::string(Meddelelser[nummer - 1u]);
-    return std::string("Manglende fejlkode for: ") + std::to_string(nummer);
+    if (nummer < 1 || nummer > Meddelelser.size()) return std::string("Manglende fejlkode for: ") + std::to_string(nummer);
+    std::string tekst(Meddelelser[nummer - 1u]);
+    if (const std::size_t plads = tekst.find('#'); plads != std::string::npos) tekst.replace(plads, 1, indsat);
+    return tekst;
 }
 
-std::string Meddelelsestekst_Uden_Tast(std::uint8_t nummer)
+std::string Meddelelsestekst_Uden_Tast(std::uint8_t nummer, std::string_view indsat)
 {
     constexpr std::string_view Tryk_Paa_En_Tast = " - tryk på en vilkårlig tast"_cp;
-    std::string tekst = Meddelelsestekst(nummer);
+    std::string tekst = Meddelelsestekst(nummer, indsat);
     if (tekst.ends_with(Tryk_Paa_En_Tast)) tekst.resize(tekst.size() - Tryk_Paa_En_Tast.size());
     return tekst;
 }
 
-void Vis_Meddelelse(std::uint8_t nummer)
+void Vis_Meddelelse(std::uint8_t nummer, std::string_view indsat)
 {
-    const std::string tekst = Meddelelsestekst(nummer).substr(0, Stoerste_Laengde);
+    std::string tekst = Meddelelsestekst(nummer, indsat).substr(0, Stoerste_Laengde);
+    // a message covers a longer notice whole, which comes back after the key
+    if (tekst.size() < Oplysningens_Laengde) tekst.resize(Oplysningens_Laengde, ' ');
     const Farvepar farve = Farveopsaetning.Farve_Besked;
     Skjul_Markoer();
     Vis_Besked(4, 24, farve.fg, farve.bg, tekst);
@@ -76,14 +83,16 @@ void Vis_Meddelelse(std::uint8_t nummer)
 void Vis_Oplysning(std::string_view tekst)
 {
     const Farvepar farve = Farveopsaetning.Farve_Besked;
-    Skriv_Tekst(4, 24, farve.fg, farve.bg, tekst.substr(0, Stoerste_Laengde));
-    Oplysning_Vises = true;
+    Fjern_Oplysning();
+    const std::string_view vist = tekst.substr(0, Stoerste_Laengde);
+    Skriv_Tekst(4, 24, farve.fg, farve.bg, vist);
+    Oplysningens_Laengde = vist.size();
 }
 
 void Fjern_Oplysning()
 {
-    if (!Oplysning_Vises) return;
+    if (Oplysningens_Laengde == 0) return;
     const Farvepar farve = Farveopsaetning.Farve_Besked;
     Tegn_Boks(3, 24, 78, 24, farve.fg, farve.bg, 0);
-    Oplysning_Vises = false;
+    Oplysningens_Laengde = 0;
 }

@@ -37,7 +37,15 @@ void Vis_Spiller(int nummer, int raekke)
 }
 
 void Vis_Hvid() { Vis_Spiller(Hvid_Nummer, 8); }
-void Vis_Sort() { Vis_Spiller(Sort_Nummer, 11); }
+
+// Black's lines: the player, or in a Monrad round the bye or withdrawal
+// that stands in his place, which has no name and no rating.
+void Vis_Sort()
+{
+    if (Sort_Nummer != Oversidder && Sort_Nummer != Udgaar) return Vis_Spiller(Sort_Nummer, 11);
+    Skriv_Arbejdstekst(23, 11, Fyld(Sort_Nummer == Oversidder ? "Oversidder" : "Udgået"_cp, 40));
+    Skriv_Arbejdstekst(23, 12, std::string(4, ' '));
+}
 
 void Blank_Spillerlinjer()
 {
@@ -145,7 +153,7 @@ void Kontroller_Hvid(int& felt, int& visning)
     const int o = Gruppe.Spillertabel[Hvid_Nummer].Modstander[Rundenummer];
     if (o > 0) {
         Sort_Nummer = static_cast<std::int16_t>(o);
-        if (o < Udgaar) Vis_Sort();
+        Vis_Sort();
     }
     visning = Visning_Alle;
 }
@@ -154,6 +162,7 @@ void Kontroller_Sort(int& felt, int& visning)
 {
     if (Er_Monrad(Gruppe) && (Sort_Nummer == Udgaar || Sort_Nummer == Oversidder)) {
         Gem_Udgaaet_Eller_Oversidder(Rundenummer, Hvid_Nummer, Sort_Nummer);
+        Vis_Sort();
         return Fortsaet_Valg(felt, visning);
     }
     if (!Er_Gruppens_Spiller(Sort_Nummer) || Sort_Nummer == Hvid_Nummer)

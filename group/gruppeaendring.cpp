@@ -144,5 +144,11 @@ void Ret_Modstander(Spiller& s, int nummer, int k, int gammel, int ny, Gruppe_Ty
     else if (ny == 0 || ny != gammel) s.Resultat[k] = " ";
     if (gammel != ny && Er_Gruppens_Spiller(gammel, g) && g.Spillertabel[gammel].Modstander[k] == nummer)
         Ryd_Runde(g.Spillertabel[gammel], k);
-    if (Er_Gruppens_Spiller(ny, g)) Saet_Modstander(g.Spillertabel[ny], k, nummer);
+    if (!Er_Gruppens_Spiller(ny, g)) return;
+    // the new opponent leaves the game he was paired in: its other side
+    // must not go on naming him
+    const int tidligere = g.Spillertabel[ny].Modstander[k];
+    if (tidligere != nummer && Er_Gruppens_Spiller(tidligere, g) && g.Spillertabel[tidligere].Modstander[k] == ny)
+        Ryd_Runde(g.Spillertabel[tidligere], k);
+    Saet_Modstander(g.Spillertabel[ny], k, nummer);
 }

@@ -44,5 +44,7 @@ bool Point_Over_Rundeantal(int m, std::string_view t, const Gruppe_Type& g = Gru
 // any other changed number blanks it, as a "+" or "-" marked against the
 // old opponent does not hold against the new one; the old opponent's
 // reverse entry that names this player is cleared and the new opponent's
-// names him, blanked in the same way when it named somebody else.
+// names him, blanked in the same way when it named somebody else; the
+// player the new opponent was paired with loses that round, so both sides
+// of every pairing agree.
 void Ret_Modstander(Spiller& s, int nummer, int k, int gammel, int ny, Gruppe_Type& g = Gruppe);

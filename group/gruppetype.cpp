@@ -1,5 +1,7 @@
 #include "group/gruppetype.h"
 
+#include <algorithm>
+
 const Gruppetype* Find_Gruppetype(std::string_view bogstav)
 {
     for (const Gruppetype& type : Gruppetyper)
@@ -47,4 +49,13 @@ void Beregn_Mulige_Point(Gruppe_Type& g)
     else if (Er_Monrad(g)) point = g.Antal_Runder * (n % 2 == 0 ? n : n + 1) / 2;
     else return;
     g.Mulige_Point = static_cast<std::int16_t>(point);
+}
+
+std::vector<int> Poster_Uden_Rating(const Gruppe_Type& g)
+{
+    const int poster = Er_Enkeltspiller(g) ? std::min(g.Antal_Partier + 1, Spillertabel_Stoerrelse) : Spillere_I_Brug(g);
+    std::vector<int> uden;
+    for (int i = 1; i <= poster; ++i)
+        if (!Har_Rating(g.Spillertabel[i].Rating)) uden.push_back(i);
+    return uden;
 }

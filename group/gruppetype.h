@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "group/gruppe.h"
 
@@ -47,3 +48,8 @@ bool Er_Enkeltspiller(const Gruppe_Type& g);  // one player's games against rate
 
 // Sets Mulige_Point from the settings; an empty or unknown type leaves it.
 void Beregn_Mulige_Point(Gruppe_Type& g = Gruppe);
+
+// The records whose ratings the calculation reads and that hold none, in
+// order: players 1..Antal_Spillere, or a single player's own record 1 and
+// the records 2..Antal_Partier + 1 of his opponents.
+std::vector<int> Poster_Uden_Rating(const Gruppe_Type& g = Gruppe);

@@ -26,6 +26,10 @@ inline constexpr int Kandidatgraense = 97;
 inline constexpr int Laveste_Rating = 1000;
 inline constexpr int Hoejeste_Rating = 3000;
 constexpr bool Gyldig_Rating(int rating) { return rating >= Laveste_Rating && rating <= Hoejeste_Rating; }
+// A rating never entered is 0: a player added to the group whose form was
+// left with ESC, or an opponent of a single player not yet typed. No figure
+// is computed from it; a game against such a player does not count.
+constexpr bool Har_Rating(int rating) { return rating != 0; }
 
 // A per-round array numbered from 1, as the rounds are.
 template <typename T>

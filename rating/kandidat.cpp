@@ -46,6 +46,8 @@ void Beregn_Kandidat(bool Egne_Resultater, Real48 Antaget_Resultat, Gruppe_Type&
     const int gange_selv = Er_Dobbelt(g) ? 2 : 1;  // the player's own rating
     for (int i = 1; i <= Spillere_I_Brug(g); ++i) {
         Spiller& s = g.Spillertabel[i];
+        // a player without a rating is not examined and keeps his mark
+        if (!Har_Rating(s.Rating)) continue;
         const int procent = Kandidatprocent_For(Kandidat_Gnsn(s, o[static_cast<std::size_t>(i)], gange_selv));
         if (procent == 0) continue;
         // a multiple of a half, exact in a double as every stored score is

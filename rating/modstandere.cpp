@@ -10,10 +10,13 @@ Modstanderoversigt Gennemgaa(const Spiller& s, int runder, const Ratingliste& ra
 {
     Modstanderoversigt o;
     const int egen = s.Rating;
+    // a player without a rating has no game that counts
+    if (!Har_Rating(egen)) return o;
     for (int k = 1; k <= runder; ++k) {
         const int m = s.Modstander[k];
         if (m < 1 || m > Kandidatgraense) continue;
         const int rating = ratings[static_cast<std::size_t>(m)];
+        if (!Har_Rating(rating)) continue;
         if constexpr (Kandidat) {
             o.kandidat_ratingsum += rating;
             ++o.kandidat_antal;

@@ -10,6 +10,7 @@
 #include "group/real48.h"
 
 struct Modstanderoversigt {
+    // Only opponents with a rating count, and none for a player without one.
     // the games against players that were not forfeited
     int forventet = 0;  // hundredths, game by game
     std::int64_t ratingsum = 0;

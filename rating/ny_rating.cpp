@@ -87,6 +87,16 @@ void Beregn_Spiller(Spiller& s, const Modstanderoversigt& o, int halve_point, in
     s.Bonus = Real48_Af_Dele(static_cast<int>(bonus), Hundrededele);
 }
 
+// No new rating is computed from a rating never entered: every figure of
+// the change is 0 until it is entered.
+void Uden_Ny_Rating(Spiller& s)
+{
+    s.Forventet = 0.0;
+    s.Bonus = 0.0;
+    s.Tilvaekst = 0;
+    s.Ny_Rating = 0;
+}
+
 Gruppens_Regler Regler_For(const Gruppe_Type& g)
 {
     int gange_selv = 0;
@@ -102,6 +112,10 @@ void Beregn_Ny_Rating(bool Egne_Resultater, Real48 Antaget_Resultat, Gruppe_Type
     const int antaget_halve = Dele_Af(Antaget_Resultat, Halve);
     for (int i = 1; i <= Spillere_I_Brug(g); ++i) {
         Spiller& s = g.Spillertabel[i];
+        if (!Har_Rating(s.Rating)) {
+            Uden_Ny_Rating(s);
+            continue;
+        }
         const Modstanderoversigt& egne = o[static_cast<std::size_t>(i)];
         if (Egne_Resultater) Beregn_Spiller(s, egne, Dele_Af(s.Ratet_Resultat, Halve), s.Ratede_Partier, regler);
         else Beregn_Spiller(s, egne, antaget_halve, g.Antal_Partier, regler);

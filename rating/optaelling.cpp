@@ -8,15 +8,45 @@
 
 namespace {
 
+// Whether a player's games count for the rating: not when either side
+// lacks a rating.
+struct Uratede {
+    const Ratingliste& ratings;
+    bool egen_uratet;
+    bool Taeller(int m) const
+    {
+        return !egen_uratet && !(Er_Spiller(m) && !Har_Rating(ratings[static_cast<std::size_t>(m)]));
+    }
+};
+
+Uratede Uratede_For(const Spiller& s, const Ratingliste& ratings) { return {ratings, !Har_Rating(s.Rating)}; }
+
+// The rounds of a player that are no rated game because a rating is missing.
+int Partier_Uden_Rating(const Spiller& s, int runder, const Uratede& u)
+{
+    int partier = 0;
+    for (int k = 1; k <= runder; ++k)
+        if (!u.Taeller(s.Modstander[k])) ++partier;
+    return partier;
+}
+
 // A single-player group: record 1 only; the opponents' records hold nothing
-// but their ratings.
-void Optael_Enkeltspiller(Gruppe_Type& g)
+// but their ratings. Only the total is entered, so a game against an
+// opponent without a rating comes off the games while the points stay.
+void Optael_Enkeltspiller(Gruppe_Type& g, const Ratingliste& ratings)
 {
     Spiller& s = g.Spillertabel[1];
+    const Uratede u = Uratede_For(s, ratings);
     s.Ratede_Partier = g.Antal_Partier;
     s.Ratet_Resultat = s.Turn_Resultat;
+    if (u.egen_uratet) {
+        s.Ratede_Partier = 0;
+        s.Ratet_Resultat = 0.0;
+    } else {
+        s.Ratede_Partier = static_cast<std::uint8_t>(s.Ratede_Partier - Partier_Uden_Rating(s, Runder_I_Brug(g), u));
+    }
     g.Registrerede_Points = s.Turn_Resultat;
-    g.Ratede_Points = s.Turn_Resultat;
+    g.Ratede_Points = s.Ratet_Resultat;
     g.Ikke_Ratede_Partier = 0;
 }
 
@@ -26,20 +56,30 @@ struct Pointsum {
 };
 
 // Total points entered: every forfeit takes a game, a forfeit win also its
-// point, from the rated count.
-Pointsum Optael_Totalpoint(Spiller& s, int nummer, int runder, int& ikke_ratede)
+// point, from the rated count. A game against a player without a rating
+// takes its game too; its points are not known apart from the total. A
+// player without a rating has no rated games.
+Pointsum Optael_Totalpoint(Spiller& s, int nummer, int runder, int& ikke_ratede, const Uratede& uratede)
 {
     int partier = s.Ratede_Partier;
     int vundet_uden_spil = 0;
     for (int k = 1; k <= runder; ++k) {
         const Partiudfald u = Udfald_Af(s.Resultat[k]);
-        if (!Uden_Spil(u)) continue;
+        if (!Uden_Spil(u)) {
+            if (!uratede.Taeller(s.Modstander[k])) --partier;
+            continue;
+        }
         --partier;
         if (u == Partiudfald::Vundet_Uden_Spil) ++vundet_uden_spil;
         if (s.Modstander[k] > nummer) ++ikke_ratede;
     }
-    s.Ratede_Partier = static_cast<std::uint8_t>(partier);
     const double turnering = s.Turn_Resultat.Vaerdi();
+    if (uratede.egen_uratet) {
+        s.Ratede_Partier = 0;
+        s.Ratet_Resultat = 0.0;
+        return {turnering, 0.0};
+    }
+    s.Ratede_Partier = static_cast<std::uint8_t>(partier);
     s.Ratet_Resultat = s.Turn_Resultat;
     if (vundet_uden_spil > 0) s.Ratet_Resultat = turnering - vundet_uden_spil;
     return {turnering, turnering - vundet_uden_spil};
@@ -65,6 +105,10 @@ constexpr std::array<Bidrag, Antal_Udfald> Bidragstabel{{
     {0, 0, 0, false},  // anything else
 }};
 
+// The tournament points of a contribution alone: a game against a player
+// without a rating counts in the tournament but not for the rating.
+constexpr std::uint32_t Kun_Turneringspoint = 0xFF;
+
 // The same by the result's character, the three counts packed a byte each
 // into one word, so that a round is one lookup and one addition (no count
 // reaches 256 in 22 rounds). The top byte marks the rounds that look at the
@@ -82,18 +126,19 @@ constexpr std::array<std::uint32_t, 257> Byg_Pakket_Bidrag()
 }
 constexpr auto Pakket_Bidrag = Byg_Pakket_Bidrag();
 
-Pointsum Optael_Enkeltresultater(Spiller& s, int nummer, int runder, int& ikke_ratede)
+Pointsum Optael_Enkeltresultater(Spiller& s, int nummer, int runder, int& ikke_ratede, const Uratede& uratede)
 {
     std::uint32_t taellere = 0;
     int partier = 0;
     for (int k = 1; k <= runder; ++k) {
         const std::uint32_t bidrag = Pakket_Bidrag[Tegnindeks(s.Resultat[k])];
-        taellere += bidrag;
+        const bool ratet = uratede.Taeller(s.Modstander[k]);
+        taellere += ratet ? bidrag : bidrag & Kun_Turneringspoint;
         if (!(bidrag & Se_Paa_Modstander)) [[likely]]
             continue;
         const int m = s.Modstander[k];
         const Partiudfald u = Udfald_Af(s.Resultat[k]);
-        if (u == Partiudfald::Blank && Er_Spiller(m)) ++partier;
+        if (u == Partiudfald::Blank && Er_Spiller(m) && ratet) ++partier;
         if (Uden_Spil(u) && m > nummer) ++ikke_ratede;
     }
     const auto turneringshalve = static_cast<int>(taellere & 0xFF);
@@ -109,8 +154,9 @@ Pointsum Optael_Enkeltresultater(Spiller& s, int nummer, int runder, int& ikke_r
 
 void Optael_Resultater(Gruppe_Type& g)
 {
+    const Ratingliste ratings = Ratings_Af(g);
     if (Er_Enkeltspiller(g)) {
-        Optael_Enkeltspiller(g);
+        Optael_Enkeltspiller(g, ratings);
         return;
     }
     const int runder = Runder_I_Brug(g);
@@ -123,8 +169,9 @@ void Optael_Resultater(Gruppe_Type& g)
         Spiller& s = g.Spillertabel[i];
         s.Ratede_Partier = g.Antal_Partier;
         Pointsum sum{};
-        if (totalpoint) sum = Optael_Totalpoint(s, i, runder, ikke_ratede);
-        else if (enkeltresultater) sum = Optael_Enkeltresultater(s, i, runder, ikke_ratede);
+        const Uratede u = Uratede_For(s, ratings);
+        if (totalpoint) sum = Optael_Totalpoint(s, i, runder, ikke_ratede, u);
+        else if (enkeltresultater) sum = Optael_Enkeltresultater(s, i, runder, ikke_ratede, u);
         else sum = {s.Turn_Resultat.Vaerdi(), s.Ratet_Resultat.Vaerdi()};
         registrerede += sum.turnering;
         ratede += sum.ratede;
@@ -157,6 +204,8 @@ void Beregn_Gruppetal(Gruppe_Type& g)
         g.Max_Rating = 0;
         for (int i = 1; i <= Spillere_I_Brug(g); ++i) {
             const std::int16_t rating = g.Spillertabel[i].Rating;
+            // a rating never entered is no rating of the group's range
+            if (!Har_Rating(rating)) continue;
             if (rating < g.Min_Rating) g.Min_Rating = rating;
             if (rating > g.Max_Rating) g.Max_Rating = rating;
         }

@@ -13,10 +13,9 @@ constexpr std::uint8_t Kun_Alle_Mod_Alle = 12;
 constexpr std::uint8_t Kun_Monrad = 13;
 constexpr std::uint8_t Kun_Enkeltresultater = 14;
 constexpr std::uint8_t Ikke_Enkelt_Spiller = 15;
+constexpr std::uint8_t Mangler_Rating = 32;
 
-}  // namespace
-
-std::uint8_t Rapportafvisning(Rapportart art, const Gruppe_Type& g)
+std::uint8_t Typeafvisning(Rapportart art, const Gruppe_Type& g)
 {
     switch (art) {
     case Rapportart::Ratingliste: return 0;
@@ -27,6 +26,19 @@ std::uint8_t Rapportafvisning(Rapportart art, const Gruppe_Type& g)
         return g.Resultattype == "E" ? 0 : Kun_Enkeltresultater;
     }
     return 0;
+}
+
+// The reports of new ratings: none while a rating they would be computed
+// from was never entered. The round cards are the director's sheets for
+// the games and go out all the same.
+bool Viser_Nye_Ratings(Rapportart art) { return art != Rapportart::Rundekort; }
+
+}  // namespace
+
+std::uint8_t Rapportafvisning(Rapportart art, const Gruppe_Type& g)
+{
+    if (const std::uint8_t afvisning = Typeafvisning(art, g)) return afvisning;
+    return Viser_Nye_Ratings(art) && !Poster_Uden_Rating(g).empty() ? Mangler_Rating : 0;
 }
 
 std::string_view Rapportendelse(Rapportart art)

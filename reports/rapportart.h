@@ -11,8 +11,10 @@
 
 enum class Rapportart { Ratingliste, Rundetabel, Monradtabel, Rundekort };
 
-// The message that refuses the report for the group (12 to 15), or 0 when
-// the report suits it.
+// The message that refuses the report for the group, or 0 when the report
+// suits it: 12 to 15 for a report of another type of group, and 32 (which
+// names the first record Poster_Uden_Rating gives) for a report of new
+// ratings while a rating is missing.
 std::uint8_t Rapportafvisning(Rapportart art, const Gruppe_Type& g = Gruppe);
 
 // The extension of the report's file: "RAT", "TAB" or "RND".

@@ -181,14 +181,23 @@ std::vector<Skaermside> Ratingliste_Skaermsider(const Gruppe_Type& g)
             {10, raekke, Real_Tekst(s.Turn_Resultat, 4, 1)},
             {14, raekke, "/"},
             {15, raekke, Heltal_Tekst(s.Antal_Partier)},
-            {20, raekke, Heltal_Tekst(s.Rating, 4)},
-            {27, raekke, Real_Tekst(s.Ratet_Resultat, 4, 1)},
-            {31, raekke, "/"},
-            {32, raekke, Heltal_Tekst(s.Ratede_Partier)},
-            {35, raekke, Real_Tekst(s.Forventet, 5, 2)},
-            {40, raekke, Real_Tekst(s.Bonus, 5, 2)},
-            {46, raekke, Heltal_Tekst(s.Tilvaekst, 4)},
-            {53, raekke, Heltal_Tekst(s.Ny_Rating, 4)},
+        });
+        if (Har_Rating(s.Rating)) {
+            side.insert(side.end(), {
+                {20, raekke, Heltal_Tekst(s.Rating, 4)},
+                {27, raekke, Real_Tekst(s.Ratet_Resultat, 4, 1)},
+                {31, raekke, "/"},
+                {32, raekke, Heltal_Tekst(s.Ratede_Partier)},
+                {35, raekke, Real_Tekst(s.Forventet, 5, 2)},
+                {40, raekke, Real_Tekst(s.Bonus, 5, 2)},
+                {46, raekke, Heltal_Tekst(s.Tilvaekst, 4)},
+                {53, raekke, Heltal_Tekst(s.Ny_Rating, 4)},
+            });
+        } else {
+            // nothing of the rating change is computed until the rating is entered
+            side.push_back({20, raekke, "mangler rating"});
+        }
+        side.insert(side.end(), {
             {59, raekke, Kandidattekst(s)},
             {63, raekke, Korrektionstekst(s, g)},
             {74, raekke, Placeringstekst(s, g)},

@@ -40,7 +40,10 @@ std::string Forventet_Procent(const Spiller& s, int modstander, std::string_view
 {
     // no expected score against a withdrawal or a bye, nor for a forfeit
     if (modstander < 1 || modstander > Hoejeste_Spillernummer || resultat == "+" || resultat == "-") return {};
-    return Heltal_Tekst(Forventet_Hundrededele(s.Rating, g.Spillertabel[modstander].Rating), 3);
+    // nor from a rating never entered, on either side
+    const int modstanders = g.Spillertabel[modstander].Rating;
+    if (!Har_Rating(s.Rating) || !Har_Rating(modstanders)) return {};
+    return Heltal_Tekst(Forventet_Hundrededele(s.Rating, modstanders), 3);
 }
 
 void Skriv_Kort(Rapport& r, int nummer, const Gruppe_Type& g)

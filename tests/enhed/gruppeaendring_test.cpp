@@ -356,4 +356,46 @@ TEST(Ret_Modstander, AnOldOpponentPairedElsewhereKeepsHisRound)
     EXPECT_EQ(3, g.Spillertabel[4].Modstander[1]);
 }
 
+// Player 1's opponent 2 corrected to 3 while 3 was paired elsewhere: the
+// player 3 leaves no longer names him, and a player paired with somebody
+// else keeps his round; both sides of every pairing agree afterwards.
+TEST(Ret_Modstander, TheNewOpponentsFormerPartnerLosesTheRound)
+{
+    struct Tilfaelde {
+        const char* hvad;
+        int modstander_hos_3;  // round 1 of player 3 before; 4 and 5 meet unless 3 names 4
+        bool fire_ryddet;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {"3 was paired with 4", 4, true},
+        {"3 had a bye", 99, false},
+        {"3 had withdrawn", 98, false},
+        {"3 was paired with nobody", 0, false},
+    };
+    for (const auto& t : tilfaelde) {
+        Gruppe_Type g = Ny_Gruppe("M", 6, "T", 3);
+        g.Spillertabel[2].Modstander[1] = 1;
+        g.Spillertabel[3].Modstander[1] = static_cast<std::int16_t>(t.modstander_hos_3);
+        const bool fire_mod_tre = t.modstander_hos_3 == 4;
+        g.Spillertabel[4].Modstander[1] = fire_mod_tre ? 3 : 5;
+        g.Spillertabel[4].Resultat[1] = "-";
+        g.Spillertabel[4].Farve[1] = "S";
+        if (!fire_mod_tre) g.Spillertabel[5].Modstander[1] = 4;
+        Spiller s = g.Spillertabel[1];
+        s.Modstander[1] = 3;
+        Ret_Modstander(s, 1, 1, 2, 3, g);
+        g.Spillertabel[1] = s;
+        const Spiller& fire = g.Spillertabel[4];
+        EXPECT_EQ(t.fire_ryddet ? 0 : 5, fire.Modstander[1]) << t.hvad;
+        EXPECT_EQ(t.fire_ryddet ? " " : "-", fire.Resultat[1].tekst()) << t.hvad;
+        EXPECT_EQ(t.fire_ryddet ? " " : "S", fire.Farve[1].tekst()) << t.hvad;
+        for (int i = 1; i <= 6; ++i) {
+            const int m = g.Spillertabel[i].Modstander[1];
+            if (m >= 1 && m <= 6) {
+                EXPECT_EQ(i, g.Spillertabel[m].Modstander[1]) << t.hvad << ", player " << i;
+            }
+        }
+    }
+}
+
 }  // namespace

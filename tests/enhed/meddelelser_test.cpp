@@ -25,19 +25,23 @@ TEST(Meddelelser, MessageTwentyThreeHasTheHalfTwice)
     EXPECT_EQ(tekst, "Resultat skal være 1, ½, 0, + - eller blank. ½ kan dog indtastes som 5"_cp);
 }
 
-// The refusals added after the table of 28: a group name, negative points
-// and rounds cut below a player's points.
+// The refusals added after the table of 28: a group name, negative points,
+// rounds cut below a player's points and a report while a rating is
+// missing, which names whom.
 TEST(Meddelelser, TheNewRefusalsFollowTheTable)
 {
     EXPECT_EQ(Meddelelsestekst(29), "Gruppenavn kan kun have bogstaverne A-Z, Æ, Ø, Å, tallene 0-9, - og _"_cp);
     EXPECT_EQ(Meddelelsestekst(30), "Opnået points kan ikke være mindre end 0"_cp);
     EXPECT_EQ(Meddelelsestekst(31), "Antal runder kan ikke være mindre end en spillers opnåede points"_cp);
+    EXPECT_EQ(Meddelelsestekst(32, "Spiller 6"), "Spiller 6 mangler rating - indtast den først"_cp);
+    EXPECT_EQ(Meddelelsestekst_Uden_Tast(32, "Modstanderen i runde 4"),
+              "Modstanderen i runde 4 mangler rating - indtast den først"_cp);
 }
 
 TEST(Meddelelser, UnknownNumbersGiveTheFallbackWithTheNumber)
 {
     EXPECT_EQ(Meddelelsestekst(0), "Manglende fejlkode for: 0");
-    EXPECT_EQ(Meddelelsestekst(32), "Manglende fejlkode for: 32");
+    EXPECT_EQ(Meddelelsestekst(33), "Manglende fejlkode for: 33");
     EXPECT_EQ(Meddelelsestekst(255), "Manglende fejlkode for: 255");
 }
 

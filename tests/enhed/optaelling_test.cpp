@@ -40,6 +40,7 @@ TEST(Optaelling, IndividualResultsOfOnePlayer)
     };
     for (const auto& t : tilfaelde) {
         auto g = Ny("M", "E", 10, static_cast<int>(t.runder.size()), static_cast<int>(t.runder.size()));
+        testgruppe::Ratings(*g, std::vector<int>(10, 1500));
         for (std::size_t k = 0; k < t.runder.size(); ++k)
             Runde(*g, 1, static_cast<int>(k) + 1, t.runder[k].modstander, t.runder[k].resultat);
         g->Spillertabel[1].Turn_Resultat = 7.0;  // recounted, not kept
@@ -57,6 +58,7 @@ TEST(Optaelling, IndividualResultsOfOnePlayer)
 TEST(Optaelling, TotalPointsLoseForfeitsFromTheRatedCount)
 {
     auto g = Ny("M", "T", 10, 9, 9);
+    testgruppe::Ratings(*g, std::vector<int>(10, 1500));
     for (int k = 1; k <= 9; ++k) Runde(*g, 1, k, k + 1, " ");
     Runde(*g, 1, 3, 4, "+");
     Runde(*g, 1, 5, 6, "-");
@@ -118,6 +120,8 @@ TEST(Optaelling, GroupStatisticsByTypeAndSize)
         {"M", {1500, 1600, 1700, 1800, 1900, 2000, 2100, 2200, 2300, 2400}, {1, 2, 3, 4, 5, 4.5, 3, 2, 1, 0}, 5.0, 0, 9999},
         {"M", {1500, 1600, 1700, 1800}, {0, 0, 0, 0}, 0.0, 0, 9999},
         {"E", {1500}, {3}, 999.0, 0, 9999},
+        // a rating never entered is no rating of the group's range
+        {"A", {1500, 0, 1550, 1600}, {1, 2.5, 2.5, 0}, 2.5, 1500, 1600},
     };
     for (const auto& t : tilfaelde) {
         const int n = static_cast<int>(t.ratings.size());

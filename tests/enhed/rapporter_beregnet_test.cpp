@@ -246,4 +246,28 @@ TEST(Rundekort, FiveCardsEndWithTwoPageBreaks)
     EXPECT_EQ("\f\r\n\f\r\n", kort.substr(kort.size() - 6));
 }
 
+// The expected row of each card, in order.
+std::vector<std::string> Forventningslinjer(const std::string& kort)
+{
+    std::vector<std::string> linjer;
+    for (std::size_t i = kort.find("Forv.score :"); i != std::string::npos; i = kort.find("Forv.score :", i + 1))
+        linjer.push_back(kort.substr(i, kort.find("\r\n", i) - i));
+    return linjer;
+}
+
+// Player 4 was never entered: no card shows an expected score from his
+// rating 0, and his own card shows none at all.
+TEST(Rundekort, NoExpectedScoreFromARatingNeverEntered)
+{
+    auto g = Kortgruppe();
+    g->Spillertabel[4].Rating = 0;
+    Beregn_Alle(*g);
+    const auto linjer = Forventningslinjer(Rapport_Af(*g, [](Rapport& r, Gruppe_Type& gr) { Skriv_Rundekort(r, gr); }));
+    ASSERT_EQ(6u, linjer.size());
+    // player 1 met 4 in rounds 3 and 6, player 5 in rounds 2 and 4
+    EXPECT_EQ("Forv.score :  68  42          58      1.70", linjer[0]);
+    EXPECT_EQ("Forv.score :" + std::string(24, ' '), linjer[3]);
+    EXPECT_EQ("Forv.score :          60      42  60  1.60", linjer[4]);
+}
+
 }  // namespace

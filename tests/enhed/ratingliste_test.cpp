@@ -142,4 +142,25 @@ TEST(Vis_Ratingliste, PagesOfTheWorkAreaBreakBelowRow18)
     EXPECT_EQ(8, sider[1][4].y);
 }
 
+// A player added and never entered: his row says so where the rating and
+// its change stand, and none of their figures is shown.
+TEST(Vis_Ratingliste, APlayerWithoutRatingShowsNoFigureOfTheChange)
+{
+    auto g = Haandsat_Monrad();
+    Spiller& tom = g->Spillertabel[2];
+    tom.Rating = 0;
+    tom.Navn = "";
+    const auto sider = Ratingliste_Skaermsider(*g);
+    // player 2 keeps the line of his birth date: his data row is row 14
+    std::vector<int> kolonner;
+    for (const auto& t : sider[0])
+        if (t.y == 14) kolonner.push_back(t.x);
+    EXPECT_EQ((std::vector<int>{4, 10, 14, 15, 20, 59, 63, 74}), kolonner);
+    for (const auto& t : sider[0]) {
+        if (t.y == 14 && t.x == 20) {
+            EXPECT_EQ("mangler rating", t.tekst);
+        }
+    }
+}
+
 }  // namespace

@@ -75,10 +75,21 @@ ENKELT = gv.gruppefil("E", "T", 2, 2, "N", [gv.ny_post("Ene Spiller", 1500, poin
                                                         runder={1: (2, " ", " "), 2: (3, " ", " ")})]
                       + [gv.ny_post(rating=r) for r in (1600, 1700)] + [gv.ny_post() for _ in range(19)], "")
 UKENDT = bytes([1, ord("X")]) + ALLE[2:]
+# Players added and their forms left with ESC: the last two of a Monrad
+# group, the last of an all-vs-all group, a single player's second opponent.
+UDEN_RATING_M = gruppe("M", "E", 4, 4, "J", [
+    ("Ib Ærø", 1700, 0), ("Åge Vestergård", 1650, 0), ("Mads", 1550, 0), ("", 0, 0), ("", 0, 0), ("Ejnar", 1750, 0)],
+    {1: [(1, 4, "1"), (5, 2, "½"), (3, 6, "0")]}, "Påskemonrad")
+UDEN_RATING_A = gruppe("A", "E", 3, 3, "N", [("A B", 1500, 0), ("C D", 1600, 0), ("E F", 1700, 0), ("", 0, 0)],
+                       {1: [(1, 2, "1")]}, "Klubturnering")
+UDEN_RATING_E = gv.gruppefil("E", "T", 2, 2, "N", [gv.ny_post("Ene Spiller", 1500, point=1.0,
+                                                               runder={1: (2, " ", " "), 2: (3, " ", " ")})]
+                             + [gv.ny_post(rating=r) for r in (1600, 0)] + [gv.ny_post() for _ in range(19)], "")
 
 FILER = {"HOLD1.TUR": ALLE, "HOLD2.TUR": MONRAD, "HOLD3.TUR": DOBBELT, "TOTAL.TUR": TOTAL, "ENKELT.TUR": ENKELT,
          "TOM.TUR": b"", "KORT.TUR": ALLE[:-1], "UKENDT.TUR": UKENDT, "LANGTNAVN.TUR": ALLE, "hold4.tur": ALLE, "høst.Tur": ALLE,
-         "mappe/HOLD5.TUR": MONRAD, "STOR.TUR": MONRAD[:238] * 101}
+         "mappe/HOLD5.TUR": MONRAD, "STOR.TUR": MONRAD[:238] * 101,
+         "UDENM.TUR": UDEN_RATING_M, "UDENA.TUR": UDEN_RATING_A, "UDENE.TUR": UDEN_RATING_E}
 
 FOERSTE_SIDEHOVED = re.compile(r"(.{68}d\.)[ 1-3]\d\.[01]\d\.\d{4}")
 DATO_OG_KLOKKE = re.compile(rb"d\.[ 1-3]\d\.[01]\d\.\d{4}|kl\.[12]?\d:[0-5]\d:[0-5]\d")
@@ -173,6 +184,19 @@ KOMMANDOLINJER = [
     (["--udskriv", "monradtabel", "HOLD1.TUR"], 1, "", "ratingberegning: HOLD1.TUR: " + gv.MEDDELELSER[13]),
     (["--udskriv", "rundekort", "TOTAL.TUR"], 1, "", "ratingberegning: TOTAL.TUR: " + gv.MEDDELELSER[14]),
     (["--udskriv", "rundekort", "ENKELT.TUR"], 1, "", "ratingberegning: ENKELT.TUR: " + gv.MEDDELELSER[15]),
+    # no report of new ratings from a rating never entered; the first such
+    # player is named, and the round cards go out all the same
+    (["--udskriv", "liste", "UDENM.TUR"], 1, "",
+     "ratingberegning: UDENM.TUR: " + gv.MEDDELELSER[32].replace("#", "Spiller 4")),
+    (["--udskriv", "monradtabel", "UDENM.TUR"], 1, "",
+     "ratingberegning: UDENM.TUR: " + gv.MEDDELELSER[32].replace("#", "Spiller 4")),
+    (["--udskriv", "rundekort", "UDENM.TUR"], 0, "   Gruppe: Påskemonrad / UDENM", ""),
+    (["--udskriv", "rundetabel", "UDENA.TUR"], 1, "",
+     "ratingberegning: UDENA.TUR: " + gv.MEDDELELSER[32].replace("#", "Spiller 4")),
+    (["--udskriv", "liste", "UDENE.TUR"], 1, "",
+     "ratingberegning: UDENE.TUR: " + gv.MEDDELELSER[32].replace("#", "Modstanderen i runde 2")),
+    # a type refusal comes first
+    (["--udskriv", "monradtabel", "UDENA.TUR"], 1, "", "ratingberegning: UDENA.TUR: " + gv.MEDDELELSER[13]),
     (["--udskriv", "liste", "FINDES.TUR"], 1, "", "ratingberegning: FINDES.TUR: filen findes ikke"),
     (["--udskriv", "liste", "MAPPE.TUR"], 1, "", "ratingberegning: MAPPE.TUR: er en mappe"),
     (["--udskriv", "liste", "TOM.TUR"], 1, "", "ratingberegning: TOM.TUR: ikke en gruppefil: filen er tom"),

@@ -219,13 +219,25 @@ def rund(q):
 
 # ------------------------------------------------------------------ counting
 
+def taeller_for_rating(g, i, m):
+    """A rating never entered is 0: no game of such a player counts for the
+    rating, on either side."""
+    return g.rating(i) != 0 and not (1 <= m <= 89 and g.rating(m) == 0)
+
+
 def optael_resultater(g):
     r1 = g.rekorder[1]
     if g.type == b"E":
         t = g.turn(1)
-        r1[RATEDE_PARTIER] = g.antal_partier
-        g.saet_real(1, RATET_RESULTAT, t)
-        g.registrerede_points = g.ratede_points = t
+        if g.rating(1) == 0:
+            partier, ratet = 0, Fraction(0)
+        else:
+            partier = g.antal_partier - sum(1 for k in g.runder() if not taeller_for_rating(g, 1, g.modstander(1, k)))
+            ratet = t
+        r1[RATEDE_PARTIER] = partier & 0xFF
+        g.saet_real(1, RATET_RESULTAT, ratet)
+        g.registrerede_points = t
+        g.ratede_points = ratet
         g.ikke_ratede_partier = 0
         return
     g.registrerede_points = Fraction(0)
@@ -245,6 +257,10 @@ def optael_resultater(g):
                         ratet -= 1
                     if g.modstander(i, k) > i:
                         g.ikke_ratede_partier += 1
+                elif not taeller_for_rating(g, i, g.modstander(i, k)):
+                    partier -= 1
+            if g.rating(i) == 0:
+                partier, ratet = 0, Fraction(0)
             g.saet_real(i, RATET_RESULTAT, ratet)
         elif g.resultattype != b"E":  # no result type: nothing is counted
             turn = g.turn(i)
@@ -254,18 +270,22 @@ def optael_resultater(g):
             partier = 0
             for k in g.runder():
                 res, m = g.resultat(i, k), g.modstander(i, k)
+                ratet_parti = taeller_for_rating(g, i, m)
                 if res == b"1":
                     turn += 1
-                    ratet += 1
-                    partier += 1
+                    if ratet_parti:
+                        ratet += 1
+                        partier += 1
                 elif res == bytes([HALV]):
                     turn += Fraction(1, 2)
-                    ratet += Fraction(1, 2)
-                    partier += 1
+                    if ratet_parti:
+                        ratet += Fraction(1, 2)
+                        partier += 1
                 elif res == b"0":
-                    partier += 1
+                    if ratet_parti:
+                        partier += 1
                 elif res == b" ":
-                    if 1 <= m <= 89:
+                    if 1 <= m <= 89 and ratet_parti:
                         partier += 1
                 elif res == b"+":
                     turn += 1
@@ -294,6 +314,8 @@ def beregn_gruppetal(g):
     if g.type in (b"A", b"D") and n >= 4:
         g.min_rating, g.max_rating = 9999, 0
         for i in g.spillere():
+            if g.rating(i) == 0:
+                continue
             g.min_rating = min(g.min_rating, g.rating(i))
             g.max_rating = max(g.max_rating, g.rating(i))
 
@@ -323,6 +345,12 @@ def beregn_ny_rating(g, egne_resultater, antaget_resultat=Fraction(0)):
     for i in g.spillere():
         r = g.rekorder[i]
         egen = g.rating(i)
+        if egen == 0:  # nothing is computed from a rating never entered
+            saet_i16(r, TILVAEKST, 0)
+            saet_i16(r, NY_RATING, 0)
+            g.saet_real(i, FORVENTET, 0)
+            g.saet_real(i, BONUS, 0)
+            continue
         if egne_resultater:
             p = real48_laes(r[RATET_RESULTAT:RATET_RESULTAT + 6])
             partier = r[RATEDE_PARTIER]
@@ -333,7 +361,7 @@ def beregn_ny_rating(g, egne_resultater, antaget_resultat=Fraction(0)):
         s = 0
         for k in g.runder():
             m = g.modstander(i, k)
-            if 1 <= m <= 89 and g.resultat(i, k) not in (b"+", b"-"):
+            if 1 <= m <= 89 and g.resultat(i, k) not in (b"+", b"-") and g.rating(m) != 0:
                 s += g.rating(m)
                 forventet += forventet_hundrededele(egen, g.rating(m))
         if g.max_rating - g.min_rating < 201:
@@ -384,10 +412,12 @@ def beregn_kandidat(g, egne_resultater, antaget_resultat=Fraction(0)):
         if not ((g.antal_spillere >= 8 or g.type == b"E") and g.antal_partier >= 7):
             continue
         egen = g.rating(i)
+        if egen == 0:
+            continue
         sp_total, antal = (2 * egen, 2) if g.type == b"D" else (egen, 1)
         for k in g.runder():
             m = g.modstander(i, k)
-            if 1 <= m <= 97:
+            if 1 <= m <= 97 and g.rating(m) != 0:
                 sp_total += g.rating(m)
                 antal += 1
         gennemsnit = rund(Fraction(sp_total, antal) + Fraction(1, 2))

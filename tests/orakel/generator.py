@@ -56,8 +56,11 @@ def rundetabel(n, dobbelt):
 
 
 class Bygger:
-    def __init__(self, rnd):
+    def __init__(self, rnd, uden_rating_rnd=None):
         self.rnd = rnd
+        # draws of its own, so the groups are otherwise those of the seed;
+        # none: every rating is entered
+        self.uden_rating_rnd = uden_rating_rnd
         self.vinder = self.taber = None  # a player who wins, one who loses every game
         self.uden_spil = 1  # weight of forfeits; high in groups where few games were played
 
@@ -109,6 +112,19 @@ class Bygger:
         if profil == "lav":  # near the floor
             return [rnd.randrange(1000, 1200) for _ in range(antal)]
         return [rnd.randrange(1000, 3001) for _ in range(antal)]
+
+    def uden_rating(self, rekorder, foerste, sidste):
+        """Now and then some of the records foerste..sidste get the rating 0
+        of a rating never entered: the last ones (players added and their
+        form left with ESC) or any (a TRF file's unrated players)."""
+        rnd = self.uden_rating_rnd
+        if rnd is None or rnd.random() >= 0.15:
+            return
+        numre = list(range(foerste, sidste + 1))
+        antal = rnd.randrange(1, min(3, len(numre)) + 1)
+        valgte = numre[-antal:] if rnd.random() < 0.5 else rnd.sample(numre, antal)
+        for i in valgte:
+            saet_i16(rekorder[i], RATING, 0)
 
     def profil(self):
         return self.rnd.choice(["bred", "snaever", "snaever", "staerk", "graense", "lav"])
@@ -184,6 +200,7 @@ class Bygger:
             self.taber = rs.index(max(rs)) + 1
         for i, rating in enumerate(rs, 1):
             saet_i16(rekorder[i], RATING, rating)
+        self.uden_rating(rekorder, 1, n)
         if type_ in "AD":
             runder, modst, _farve = rundetabel(n, type_ == "D")
             partier = (n - 1) * (2 if type_ == "D" else 1)
@@ -247,6 +264,7 @@ class Bygger:
         rekorder = [None] + [self.ny_rekord() for _ in range(22)]
         for i, rating in enumerate(self.ratings(partier + 1, self.profil()), 1):
             saet_i16(rekorder[i], RATING, rating)
+        self.uden_rating(rekorder, 1, partier + 1)
         spiller = rekorder[1]
         for k in range(1, partier + 1):
             saet_i16(spiller, MODSTANDER + 2 * (k - 1), k + 1)
@@ -274,7 +292,8 @@ class Bygger:
         return b"".join(bytes(rekorder[i]) for i in range(1, antal + 1)) + bytes(sidste)
 
 
-def grupper(antal, froe):
-    """`antal` group files from a fixed seed, types in turn so each is well represented."""
-    bygger = Bygger(random.Random(froe))
+def grupper(antal, froe, uden_rating=True):
+    """`antal` group files from a fixed seed, types in turn so each is well
+    represented; some with ratings never entered unless `uden_rating` is false."""
+    bygger = Bygger(random.Random(froe), random.Random(froe + 1) if uden_rating else None)
     return [bygger.gruppe("ADME"[i % 4]) for i in range(antal)]

@@ -607,7 +607,9 @@ def rundekort(g, ud):
                             hele += 1
                             halv = b""
                     tekster[4] = b"  " + HALV if (hele == 0 and halv) else str(hele).encode() + halv
-                if not (m > 80 or res in (b"+", b"-")):
+                # nor an expected score from a rating never entered (0)
+                uden_rating = sp.rating == 0 or g.tabel[m].rating == 0
+                if not (m > 80 or res in (b"+", b"-") or uden_rating):
                     tekster[5] = heltal_tekst(forventet_hundrededele(sp.rating, g.tabel[m].rating), 3)
             for i, tekst in enumerate(tekster):
                 linjer[i] += b" " * (4 - len(tekst)) + tekst

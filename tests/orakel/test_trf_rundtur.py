@@ -130,7 +130,9 @@ def rundtur(program, data, mappe):
 def alle_grupper(antal, froe):
     for nr, (data, _, _, _) in enumerate(grupper.grupper(froe, antal), 1):
         yield f"grupper.py {froe} #{nr}", data
-    for nr, data in enumerate(generator.grupper(antal, froe), 1):
+    # a TRF file carries the FIDE rating, and the import warns of every one
+    # outside the federation's range: the groups have their ratings entered
+    for nr, data in enumerate(generator.grupper(antal, froe, uden_rating=False), 1):
         yield f"generator.py {froe} #{nr}", data
 
 

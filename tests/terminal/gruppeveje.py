@@ -45,6 +45,7 @@ MEDDELELSER = {
     29: "Gruppenavn kan kun have bogstaverne A-Z, Æ, Ø, Å, tallene 0-9, - og _",
     30: "Opnået points kan ikke være mindre end 0",
     31: "Antal runder kan ikke være mindre end en spillers opnåede points",
+    32: "# mangler rating - indtast den først",  # '#' names the player
 }
 
 # the notices of the message line that wait for no key
@@ -109,18 +110,20 @@ def felt_tal(tal, bredde=2):
     return f"{tal}".rjust(bredde, TOM)
 
 
-def meddelelse(t, nr, frist=FRIST):
-    """Waits until message nr stands at column 4 of row 24; returns the screen."""
-    tekst = MEDDELELSER[nr]
+def meddelelse(t, nr, frist=FRIST, indsat=""):
+    """Waits until message nr stands at column 4 of row 24 (naming `indsat`
+    where it names somebody); returns the screen."""
+    tekst = MEDDELELSER[nr].replace("#", indsat)
     return t.vent_til(lambda s: s[23][3:].startswith(tekst), frist, f"message {nr} {tekst!r}")
 
 
-def kvitter(t, nr, frist=FRIST):
+def kvitter(t, nr, frist=FRIST, indsat=""):
     """Waits for message nr, answers it and waits until it is gone; returns
     the screen as it was while the message showed."""
-    skaerm = meddelelse(t, nr, frist)
+    skaerm = meddelelse(t, nr, frist, indsat)
+    tekst = MEDDELELSER[nr].replace("#", indsat)
     t.tast(KVITTERINGSTAST)
-    t.vent_til(lambda s: not s[23][3:].startswith(MEDDELELSER[nr]), frist, f"message {nr} to go")
+    t.vent_til(lambda s: not s[23][3:].startswith(tekst), frist, f"message {nr} to go")
     return skaerm
 
 
@@ -380,11 +383,14 @@ STATUSLINJER = {
     "ikke_ratede": "Ikke ratede partier: ",
     "ratede": "Ratede points .....: ",
 }
+UDEN_RATING_ETIKET = "Mangler rating ....: "  # row 19, while players lack a rating
 
 
 def status(t):
     """Reads the status screen and answers its message 27: the value texts
-    behind the labels (as shown, with their alignment)."""
+    behind the labels (as shown, with their alignment), and under
+    "uden_rating" whom row 19 names as still without a rating (no such key
+    when the row is not there)."""
     skaerm = meddelelse(t, 27)
     assert STATUSSKAERM in skaerm[7], "\n".join(skaerm)
     vaerdier = {}
@@ -392,6 +398,10 @@ def status(t):
         linje = skaerm[9 + i]
         assert linje[14:].startswith(etiket), f"row {10 + i}: {linje}"
         vaerdier[noegle] = linje[14 + len(etiket):].rstrip(" ║")
+    raekke = skaerm[18][14:].rstrip(" ║")
+    assert raekke == "" or raekke.startswith(UDEN_RATING_ETIKET), f"row 19: {raekke}"
+    if raekke:
+        vaerdier["uden_rating"] = raekke[len(UDEN_RATING_ETIKET):]
     kvitter(t, 27)
     return vaerdier
 

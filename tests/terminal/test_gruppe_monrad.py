@@ -159,4 +159,32 @@ def test_lange_lister(t):
     assert skaerm[11][21:28] == "10/+ 99", skaerm[11]
 
 
-Scenarie(test_monrad_totalpoint_og_ikke_ratede, test_monrad_enkeltresultater, test_lange_lister).koer()
+def test_oversidder_over_foreslaaet_modstander(t):
+    """99 typed as black over the opponent the round suggests: while the
+    continue menu shows, the black line shows the bye, not the old
+    opponent's name and rating."""
+    gv.navngiv(t, "over", "")
+    gv.indstillinger(t, "M", 4, "E", runder=2, korrektion="N")
+    gv.spillere(t, [dict(navn=n, rating=r) for n, r in (("Anna", 1900), ("Bent", 1800), ("Carl", 1700),
+                                                          ("Dora", 1600))])
+    gv.status(t)
+    gv.gruppepunkt(t, 5)
+    gv.monrad_runde(t, 1, [(1, 2, "1")])
+    gv.udfyld(t, "rundenr", 1)
+    gv.udfyld(t, "hvid", 1)
+    skaerm = t.vent_til(lambda s: s[10][19:21] == gv.felt_tal(2), gv.FRIST, "black 2 suggested")
+    assert skaerm[10][22:26] == "Bent" and skaerm[11][22:26] == "1800", "\n".join(skaerm[7:12])
+    gv.udfyld(t, "sort", 99)
+    skaerm = gv.vent_paa(t, gv.RESULTATMENU)
+    assert skaerm[10][22:62] == "Oversidder".ljust(40), skaerm[10]
+    assert skaerm[11][22:26] == "    ", skaerm[11]
+    t.tast("3")
+    gv.status(t)
+    gv.gem_og_slut(t)
+    p = gv.poster(gv.laes(t, "OVER.TUR"))
+    assert (p[1].modstander[1], p[1].resultat[1]) == (99, "+"), p[1]
+    assert p[2].modstander[1] == 0, "player 2 no longer names player 1"
+
+
+Scenarie(test_monrad_totalpoint_og_ikke_ratede, test_monrad_enkeltresultater, test_lange_lister,
+         test_oversidder_over_foreslaaet_modstander).koer()

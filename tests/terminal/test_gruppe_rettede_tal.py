@@ -195,6 +195,68 @@ def test_decimalkomma(t):
     assert [q.point for q in p[1:4]] == [1.5, 0.5, 1.0], p[1:4]
 
 
+def test_spiller_uden_rating(t):
+    """ESC in the fourth player's form: the status screen says who lacks a
+    rating, the rating list on screen shows no figures of his, and the
+    reports of new ratings are refused, naming him, until it is entered."""
+    gv.navngiv(t, "uden", "")
+    gv.indstillinger(t, "A", 4, "E", korrektion="N")
+    gv.spillere(t, [dict(navn=n, rating=1500) for n in ("a", "b", "c")])
+    gv.vent_spiller(t, 4)
+    t.tast("ESC")
+    gv.kvitter(t, 1)
+    assert gv.status(t)["uden_rating"] == "spiller 4"
+
+    gv.gruppepunkt(t, 6)
+    sider = gv.ratingliste_igennem(t)
+    assert "mangler rating" in listelinje(sider, 4), listelinje(sider, 4)
+    # 1.00 expected of the two games among the three, by the group average
+    # of 1500: 3 x 0.50 - 0.5; the rating 0 would have given 2.00
+    assert listelinje(sider, 1)[31:36] == " 1.00", listelinje(sider, 1)
+
+    gv.gruppepunkt(t, 7)
+    gv.vent_menu(t, gv.UDSKRIFTSMENU)
+    for punkt in (1, 2):
+        t.tast(str(punkt))
+        skaerm = gv.kvitter(t, 32, indsat="Spiller 4")
+        assert not any(gv.PRINTVALGMENU in linje for linje in skaerm), f"item {punkt} goes no further"
+        gv.udskriftsmenu_igen(t)
+    t.tast("5")
+
+    gv.gruppepunkt(t, 2)
+    gv.udfyld(t, "nummer", 4)
+    gv.spiller(t, 4, navn="d", rating=1500)
+    assert "uden_rating" not in gv.status(t), "the row is gone once the rating is entered"
+    gv.gruppepunkt(t, 7)
+    gv.vent_menu(t, gv.UDSKRIFTSMENU)
+    t.tast("1")
+    gv.vent_menu(t, gv.PRINTVALGMENU)
+
+
+def test_esc_over_oplysning(t):
+    """A change that cleared results leaves its notice; ESC in the added
+    player's form shows message 1 alone on the line, not over the notice's
+    tail."""
+    gv.navngiv(t, "oplys", "")
+    gv.indstillinger(t, "A", 4, "E", korrektion="N")
+    gv.spillere(t, [dict(navn=f"s{nr}", rating=1500 + nr) for nr in range(1, 5)])
+    gv.status(t)
+    gv.gruppepunkt(t, 5)
+    gv.alle_mod_alle_runde(t, 1, [(1, 4, "1"), (2, 3, "0")], efter="slut")
+    gv.status(t)
+    gv.gruppepunkt(t, 1)
+    gv.udfyld(t, "antal", 5)
+    gv.udfyld(t, "resultattype", gv.BEHOLD)
+    gv.udfyld(t, "korrektion", gv.BEHOLD)
+    gv.oplysning(t, gv.RUNDER_RYDDET_AF_ANTAL)
+    gv.vent_spiller(t, 5)
+    t.tast("ESC")
+    skaerm = gv.kvitter(t, 1)
+    assert skaerm[23][3:].rstrip(" ║") == gv.MEDDELELSER[1], skaerm[23]
+    gv.gruppemenu(t)
+
+
 Scenarie(test_monrad_rettelse_og_negative_point, test_esc_efter_rettet_modstander, test_faerre_spillere_med_totalpoint,
          test_faerre_spillere_med_totalpoint_og_ikke_ratet, test_esc_i_ny_spillers_formular,
-         test_antal_partier_foer_foerste_gem, test_decimalkomma).koer()
+         test_antal_partier_foer_foerste_gem, test_decimalkomma, test_spiller_uden_rating,
+         test_esc_over_oplysning).koer()

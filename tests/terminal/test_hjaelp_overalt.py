@@ -112,15 +112,7 @@ def udskriftsmenu(t):
     gv.vent_menu(t, gv.UDSKRIFTSMENU)
 
 
-def printvalgmenu(t):
-    t.tast("1")
-    gv.vent_menu(t, gv.PRINTVALGMENU)
-
-
 def slutmenu(t):
-    t.tast("ESC")
-    gv.kvitter(t, 1)
-    gv.udskriftsmenu_igen(t)
     t.tast("5")
     gv.gruppepunkt(t, 9)
     gv.vent_menu(t, gv.SLUTMENU)
@@ -143,9 +135,22 @@ def resultatmenu(t):
     gv.vent_menu(t, gv.RESULTATMENU)
 
 
-def modstanderratings(t):
+def printvalgmenu(t):
+    """From the continue menu, in the group whose players all have their
+    ratings: the rating list is printed only then."""
     t.tast("3")
     gv.status(t)
+    gv.gruppepunkt(t, 7)
+    gv.vent_menu(t, gv.UDSKRIFTSMENU)
+    t.tast("1")
+    gv.vent_menu(t, gv.PRINTVALGMENU)
+
+
+def modstanderratings(t):
+    t.tast("ESC")
+    gv.kvitter(t, 1)
+    gv.udskriftsmenu_igen(t)
+    t.tast("5")
     ud_af_gruppen(t)
     ny_uden_navn(t, type="E", runder=2)
     for felt, vaerdi in (("navn", ""), ("rating", 1500), ("point", "1")):
@@ -167,10 +172,10 @@ STEDER = [
     ("table 8, settings of a loaded group", ret_oplysninger, "Tur-Gl", False),
     ("table 5, unrated game", ikke_ratet, "Ikke-Spil", True),
     ("print menu", udskriftsmenu, "M-Udskriv", False),
-    ("destination menu", printvalgmenu, "Print-Valg", False),
     ("end menu", slutmenu, "M-Afslut", False),
     ("table 9, round result", runderesultat, "Enkelt-Re", True),
     ("continue menu of the round results", resultatmenu, "M-Enkelt", False),
+    ("destination menu", printvalgmenu, "Print-Valg", False),
     ("table 4, opponent ratings", modstanderratings, "Indlaes-Ra", True),
 ]
 

@@ -78,10 +78,13 @@ def erstat_linje(emne, nr, ny):
     return ret
 
 
-def tilfoej_linjer(emne, antal):
+def fyld_sidste_side(emne, antal):
+    """Fills the topic's last page up to `antal` lines, whatever it holds today."""
     def ret(kopi):
         sti = kopi / f"{emne}.txt"
-        sti.write_text(sti.read_text(encoding="utf-8") + "ekstra linje\n" * antal, encoding="utf-8")
+        tekst = sti.read_text(encoding="utf-8")
+        mangler = antal - len(tekst.split("%%\n")[-1].splitlines())
+        sti.write_text(tekst + "ekstra linje\n" * mangler, encoding="utf-8")
     return ret
 
 
@@ -89,7 +92,7 @@ def tilfoej_linjer(emne, antal):
 MAPPER = [
     (erstat_linje("Ind-To-Rat", 8, "fx 1500 og 1600: 0,36 og 0.64."), "Ind-To-Rat.txt:8: decimalkomma i '0,36'"),
     (erstat_linje("M-Enkelt", 3, "Partiet er gemt efter 2,5 sekunder."), "M-Enkelt.txt:3: decimalkomma"),
-    (tilfoej_linjer("Ind-To-Rat", 4), "Ind-To-Rat.txt:18: side 1 har 18 linjer"),
+    (fyld_sidste_side("Ind-To-Rat", 18), "Ind-To-Rat.txt:18: side 1 har 18 linjer"),
 ]
 
 
