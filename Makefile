@@ -52,10 +52,12 @@ test-fuzz: $(BYG)/fuzz/Makefile
 	cd $(BYG)/fuzz && ctest --output-on-failure
 
 # The Google Benchmark programs, then the count of bytes written to the
-# terminal per idle second, typed character and menu move.
+# terminal per idle second, typed character and menu move, then the rating
+# list at full size (a synthetic FIDE list: import, size, look-up, memory).
 bench: all
 	@for b in $(BYG)/normal/tests/*_bench; do [ -x "$$b" ] && "$$b"; done; true
 	python3 tests/bench/bytes_pr_tast.py $(BYG)/normal/ratingberegning
+	python3 tests/bench/ratingliste_bench.py $(BYG)/normal/ratingberegning $(BYG)/normal/tests/soegetid
 
 install: program
 	cmake --install $(BYG)/normal $(if $(PREFIX),--prefix $(PREFIX))

@@ -8,8 +8,11 @@
 #include "group/gruppe.h"
 #include "group/gruppefil.h"
 #include "group/gruppetype.h"
+#include "group/foedselsdato.h"
+#include "group/ratingliste_base.h"
 #include "group/navngivning.h"
 #include "group/tekst.h"
+#include "group/trf_format.h"
 #include "group/trf_indlaesning.h"
 #include "rating/beregn_alle.h"
 
@@ -95,6 +98,64 @@ void Skriv_Advarsler(const Trf_Bestilling& b, const Trf_Udfald& u, std::ostream&
     }
 }
 
+// The ID of each start number's record 001 (0 where it has none).
+std::vector<std::int64_t> Trf_Id_Numre(std::string_view tekst)
+{
+    std::vector<std::int64_t> id(static_cast<std::size_t>(Gruppe.Antal_Spillere) + 1, 0);
+    std::size_t start = 0;
+    while (start < tekst.size()) {
+        const std::size_t slut = std::min(tekst.find('\n', start), tekst.size());
+        const std::string_view raa = tekst.substr(start, slut - start);
+        start = slut + 1;
+        if (!raa.starts_with(Trf_Spillerpost)) continue;
+        const std::string linje = tegnsaet::Gyldig_Utf8(raa) ? tegnsaet::Utf8_Til_Cp865(raa) : std::string(raa);
+        const auto nummer = Tal_Af_Cifre(Trf_Felttekst(linje, Trf_Startnummer));
+        const auto fide = Tal_Af_Cifre(Trf_Felttekst(linje, Trf_Fide_Nummer));
+        if (nummer && *nummer >= 1 && *nummer < static_cast<int>(id.size()) && fide) id[*nummer] = *fide;
+    }
+    return id;
+}
+
+std::string Listens_Tekst(const Listespiller& l)
+{
+    const std::int64_t id = l.nr ? l.nr : l.fide_id;
+    return "listen har " + l.navn + (l.rating ? ", rating " + std::to_string(l.rating) : "") +
+           (id ? ", ID " + std::to_string(id) : "");
+}
+
+// Each player's rating and birth date from the list, matched by FIDE ID or
+// ID. A player matched by name and birth year only, or not at all, keeps
+// the file's rating and is listed for the director to check.
+bool Hent_Fra_Ratinglisten(const Trf_Bestilling& b, const Trf_Udfald& u, std::ostream& fejl)
+{
+    auto aabnet = Ratingliste::Aabn(Ratinglistens_Sti());
+    if (auto* f = std::get_if<Listefejl>(&aabnet)) {
+        Meld(fejl, b.fil, "--fra-liste: " + std::string(Listefejltekst(*f)));
+        return false;
+    }
+    Ratingliste& liste = *std::get<std::unique_ptr<Ratingliste>>(aabnet);
+    const std::vector<std::int64_t> id = Trf_Id_Numre(b.tekst);
+    std::vector<std::string> usikre;
+    for (int n = 1; n <= Gruppe.Antal_Spillere; ++n) {
+        auto& s = Gruppe.Spillertabel[n];
+        const auto dato = Foedselsdato_Som_Dato(s.Foedselsdato);
+        const Ratingliste::Match m = liste.Find(id[static_cast<std::size_t>(n)], Utf8(s.Navn.tekst()), dato ? dato->Aar : 0);
+        if (m.fundet == Ratingliste::Fundet::Ikke) {
+            usikre.push_back(Spiller(u, n) + ": ikke fundet i ratinglisten");
+        } else if (m.fundet == Ratingliste::Fundet::Navn) {
+            usikre.push_back(Spiller(u, n) + ": kun fundet på navn og fødselsår (" + Listens_Tekst(m.spiller) + ")");
+        } else {
+            if (Gyldig_Rating(m.spiller.rating)) s.Rating = static_cast<std::int16_t>(m.spiller.rating);
+            if (m.spiller.dag) s.Foedselsdato = m.spiller.dag * 10000 + m.spiller.maaned * 100 + m.spiller.aar % 100;
+        }
+    }
+    if (!usikre.empty())
+        Meld(fejl, b.fil, "advarsel: disse spillere beholder filens rating; ret dem i skærmbillederne, hvis det er "
+                          "forkert:");
+    for (const std::string& linje : usikre) fejl << "  " << linje << '\n';
+    return true;
+}
+
 }  // namespace
 
 int Opret_Gruppe_Fra_Trf(const Trf_Bestilling& b, std::ostream& ud, std::ostream& fejl)
@@ -124,7 +185,13 @@ int Opret_Gruppe_Fra_Trf(const Trf_Bestilling& b, std::ostream& ud, std::ostream
         Meld(fejl, b.fil, Afvisningstekst(udfald));
         return Status_Afvist;
     }
-    Skriv_Advarsler(b, udfald, fejl);
+    if (b.fra_liste && !Hent_Fra_Ratinglisten(b, udfald, fejl)) return Status_Afvist;
+    // a rating the list has put right needs no warning
+    Trf_Udfald vist = udfald;
+    std::erase_if(vist.advarsler, [](const Trf_Advarsel& a) {
+        return a.art == Trf_Advarselsart::Rating && Gyldig_Rating(Gruppe.Spillertabel[a.spiller].Rating);
+    });
+    Skriv_Advarsler(b, vist, fejl);
     Beregn_Mulige_Point();
     Beregn_Alle();
     Gem_Gruppe();

@@ -11,6 +11,7 @@ struct Trf_Bestilling {
     std::string_view gruppenavn;  // as typed, UTF-8
     std::string_view type;        // "A", "D", "M", or empty: from the file
     bool erstat = false;          // an existing group file of that name may be replaced
+    bool fra_liste = false;       // ratings and birth dates from the imported rating list
 };
 
 // Refusals and warnings go to `fejl`, in Danish and UTF-8, the file written

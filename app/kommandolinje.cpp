@@ -12,6 +12,7 @@
 #include "app/fra_trf.h"
 #include "app/gruppeinfo.h"
 #include "app/meddelelser.h"
+#include "app/ratingliste_kommando.h"
 #include "group/gruppe.h"
 #include "group/gruppefil.h"
 #include "group/gruppetype.h"
@@ -44,6 +45,7 @@ struct Handling {
     std::vector<std::string_view> Faste;  // names of the arguments that come first
     bool Filer;                    // one or more group files follow
     Udfoerelse Udfoer;
+    bool Flere = false;            // more words like the last fixed one may follow
 };
 
 struct Flag {
@@ -64,6 +66,9 @@ int Version(const Kommando&, std::ostream& ud, std::ostream&);
 int Udskriv(const Kommando& k, std::ostream& ud, std::ostream& fejl);
 int Trf(const Kommando& k, std::ostream& ud, std::ostream& fejl);
 int Fra_Trf(const Kommando& k, std::ostream& ud, std::ostream& fejl);
+int Indlaes_Liste(const Kommando& k, std::ostream& ud, std::ostream& fejl);
+int Ratingliste(const Kommando& k, std::ostream& ud, std::ostream& fejl);
+int Soeg(const Kommando& k, std::ostream& ud, std::ostream& fejl);
 
 const std::vector<Handling> Handlinger{
     {"--help", "-h", {}, false, Hjaelp},
@@ -71,12 +76,17 @@ const std::vector<Handling> Handlinger{
     {"--udskriv", "", {"RAPPORT"}, true, Udskriv},
     {"--trf", "", {}, true, Trf},
     {"--fra-trf", "", {"FIL.trf", "GRUPPENAVN"}, false, Fra_Trf},
+    {"--indlaes-ratingliste", "", {"FIL"}, false, Indlaes_Liste},
+    {"--ratingliste", "", {}, false, Ratingliste},
+    {"--soeg", "", {"TEKST"}, false, Soeg, true},
 };
 
 const std::vector<Flag> Flagene{
     {"--cp865", "", "--udskriv"},
     {"--type", "TYPE", "--fra-trf"},
     {"--erstat", "", "--fra-trf"},
+    {"--fra-liste", "", "--fra-trf"},
+    {"--max", "N", "--soeg"},
 };
 
 constexpr std::string_view Brugstekst =
@@ -103,11 +113,23 @@ constexpr std::string_view Brugstekst =
     "                                    parringsprogram; typen tages ellers af\n"
     "                                    post 092; --erstat erstatter en gruppefil\n"
     "                                    af samme navn\n"
+    "      --fra-liste                   sammen med --fra-trf: rating og fødselsdato\n"
+    "                                    fra den indlæste ratingliste\n"
+    "      --indlaes-ratingliste FIL     indlæs forbundets (CSV) eller FIDEs\n"
+    "                                    ratingliste (TXT, XML) i stedet for den\n"
+    "                                    hidtidige\n"
+    "      --ratingliste                 vis hvilken ratingliste der er indlæst\n"
+    "      --soeg TEKST... [--max N]     vis spillerne i ratinglisten, hvis navn\n"
+    "                                    har ord der begynder med TEKST (eller\n"
+    "                                    med det ID eller FIDE-ID), højst N\n"
     "\n"
     "Flere gruppefiler skrives efter hinanden med sideskift imellem.\n"
     "\n"
-    "Afslutningsstatus: 0 udført, 1 en gruppefil eller TRF-fil kan ikke bruges\n"
-    "eller rapporten passer ikke til gruppen, 2 forkert brug.\n";
+    "Ratinglisten ligger i $XDG_DATA_HOME/ratingberegning/ratingliste.db\n"
+    "(~/.local/share/...); RATING_LISTE kan navngive en anden fil.\n"
+    "\n"
+    "Afslutningsstatus: 0 udført, 1 en gruppefil, TRF-fil eller ratingliste kan\n"
+    "ikke bruges eller rapporten passer ikke til gruppen, 2 forkert brug.\n";
 
 int Hjaelp(const Kommando&, std::ostream& ud, std::ostream&)
 {
@@ -190,7 +212,7 @@ std::optional<Brugsfejl> Tjek_Kommando(const Kommando& k)
         return Brugsfejl{std::string(h.Langt) + " mangler " + std::string(h.Faste[k.argumenter.size()])};
     if (h.Filer && k.argumenter.size() == h.Faste.size())
         return Brugsfejl{std::string(h.Langt) + " mangler et gruppefilnavn"};
-    if (!h.Filer && k.argumenter.size() > h.Faste.size())
+    if (!h.Filer && !h.Flere && k.argumenter.size() > h.Faste.size())
         return Brugsfejl{"ukendt argument: " + std::string(k.argumenter[h.Faste.size()])};
     return std::nullopt;
 }
@@ -352,7 +374,7 @@ int Udskriv(const Kommando& k, std::ostream& ud, std::ostream& fejl)
 
 int Fra_Trf(const Kommando& k, std::ostream& ud, std::ostream& fejl)
 {
-    Trf_Bestilling b{k.argumenter[0], {}, k.argumenter[1], {}, k.Har("--erstat")};
+    Trf_Bestilling b{k.argumenter[0], {}, k.argumenter[1], {}, k.Har("--erstat"), k.Har("--fra-liste")};
     if (k.Har("--type")) {
         const std::string_view givet = k.flag.at("--type");
         // the letter in either case, as the settings form takes it; a group
@@ -387,6 +409,29 @@ int Trf(const Kommando& k, std::ostream& ud, std::ostream& fejl)
         tekst = Trf_Fil(Lokal_Tid().tm_year + 1900);
         return std::nullopt;
     });
+}
+
+int Indlaes_Liste(const Kommando& k, std::ostream& ud, std::ostream& fejl)
+{
+    return Indlaes_Ratingliste(k.argumenter.front(), ud, fejl);
+}
+
+int Ratingliste(const Kommando&, std::ostream& ud, std::ostream& fejl) { return Vis_Ratingliste(ud, fejl); }
+
+constexpr std::size_t Soegeraekker = 20;
+
+int Soeg(const Kommando& k, std::ostream& ud, std::ostream& fejl)
+{
+    std::size_t hoejst = Soegeraekker;
+    if (k.Har("--max")) {
+        const auto tal = Tal_Af_Cifre(k.flag.at("--max"));
+        if (!tal || *tal < 1) {
+            Meld_Brugsfejl(fejl, "--max skal være et tal fra 1: " + std::string(k.flag.at("--max")));
+            return Status_Forkert_Brug;
+        }
+        hoejst = static_cast<std::size_t>(*tal);
+    }
+    return Soeg_I_Ratingliste(k.argumenter, hoejst, ud, fejl);
 }
 
 }  // namespace

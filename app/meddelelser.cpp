@@ -71,7 +71,12 @@ std::string Meddelelsestekst_Uden_Tast(std::uint8_t nummer, std::string_view ind
 
 void Vis_Meddelelse(std::uint8_t nummer, std::string_view indsat)
 {
-    std::string tekst = Meddelelsestekst(nummer, indsat).substr(0, Stoerste_Laengde);
+    Vis_Meddelelse_Med_Tekst(Meddelelsestekst(nummer, indsat));
+}
+
+void Vis_Meddelelse_Med_Tekst(std::string_view meddelelse)
+{
+    std::string tekst(meddelelse.substr(0, Stoerste_Laengde));
     // a message covers a longer notice whole, which comes back after the key
     if (tekst.size() < Oplysningens_Laengde) tekst.resize(Oplysningens_Laengde, ' ');
     const Farvepar farve = Farveopsaetning.Farve_Besked;

@@ -14,6 +14,8 @@ std::string Meddelelsestekst(std::uint8_t nummer, std::string_view indsat = {});
 std::string Meddelelsestekst_Uden_Tast(std::uint8_t nummer, std::string_view indsat = {});
 
 void Vis_Meddelelse(std::uint8_t nummer, std::string_view indsat = {});
+// A message of a text of its own (code page 865), shown as the numbered ones.
+void Vis_Meddelelse_Med_Tekst(std::string_view tekst);
 
 // A notice at column 4 of row 24 that waits for no key (code page 865): it
 // tells what was just done and stays until Fjern_Oplysning or until the

@@ -63,6 +63,14 @@ void Tabellens_Tastekrog(Tast& tast, int&, int& visning)
     }
 }
 
+// The player form has F2 too: the look-up in the rating list.
+void Spillerformens_Tastekrog(Tast& tast, int& felt, int& visning)
+{
+    if (tast != Funktionstast(2)) return Tabellens_Tastekrog<Tabel_Spiller>(tast, felt, visning);
+    tast = Ingen_Tast;
+    Soeg_Spiller_I_Ratingliste(felt, visning);
+}
+
 template <int T>
 void Start_Tabel(int antal_felter, Forlad_Krog krog)
 {
@@ -155,6 +163,7 @@ void Definer_Spiller()
 {
     Spiller& s = Gruppe.Aktuel_Spiller;
     Start_Tabel<Tabel_Spiller>(5, Kontrol_Spiller);
+    Saet_Tastekrog(Spillerformens_Tastekrog);
     Definer_Felter({
         {1, 2, 1, 2, 24, 8, "Spillernummer", Tal_Regler},
         {2, 3, 2, 3, 24, 9, "Navn - valgfri"},

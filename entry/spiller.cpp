@@ -2,14 +2,20 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <variant>
 
+#include "app/farver.h"
+#include "app/meddelelser.h"
 #include "app/ramme.h"
 #include "entry/formularer.h"
 #include "entry/formularhjaelp.h"
 #include "entry/modstandere.h"
+#include "entry/ratingopslag.h"
 #include "group/foedselsdato.h"
 #include "group/gruppe.h"
 #include "group/gruppetype.h"
+#include "group/ratingliste_base.h"
 #include "group/spillernavn.h"
 #include "group/tekst.h"
 #include "tui/formular.h"
@@ -54,10 +60,80 @@ constexpr Arbejdstekst Spillerskaerm[] = {
     {10, 20, "Efter navnet kan der evt. tilføjes klubnavn."_cp},
 };
 
+// The rating list while the player form is open, or why there is none.
+struct Aaben_Liste {
+    std::unique_ptr<Ratingliste> liste;
+    Listefejl fejl = Listefejl::Mangler;
+};
+Aaben_Liste Listen;
+
+// " F2=Søg " in the frame above the message line while a list can be
+// searched; the frame's line again when the form ends.
+constexpr int F2_Kolonne = 5, F2_Raekke = 22;
+constexpr std::string_view F2_Tekst = " F2=Søg "_cp;
+
+class Ratinglistens_Vagt {
+public:
+    Ratinglistens_Vagt()
+    {
+        auto aabnet = Ratingliste::Aabn(Ratinglistens_Sti());
+        if (auto* l = std::get_if<std::unique_ptr<Ratingliste>>(&aabnet)) Listen = {std::move(*l), Listefejl::Ingen};
+        else Listen = {nullptr, std::get<Listefejl>(aabnet)};
+        Rammetekst(Listen.liste ? std::string(F2_Tekst) : std::string());
+    }
+    ~Ratinglistens_Vagt()
+    {
+        Rammetekst({});
+        Listen = {};
+    }
+    Ratinglistens_Vagt(const Ratinglistens_Vagt&) = delete;
+    Ratinglistens_Vagt& operator=(const Ratinglistens_Vagt&) = delete;
+
+private:
+    static void Rammetekst(const std::string& tekst)
+    {
+        const Farvepar f = Farveopsaetning.Farve_Ramme;
+        Skriv_Tekst(F2_Kolonne, F2_Raekke, f.fg, f.bg, tekst.empty() ? std::string(F2_Tekst.size(), '\xCD') : tekst);
+    }
+};
+
+// Where the list knows only the year, it stands beside the birth date field.
+constexpr int Aarstal_Kolonne = 34, Aarstal_Raekke = 10;
+
+void Vis_Foedselsaar(int aar)
+{
+    const std::string tekst = aar ? std::string("født "_cp) + std::to_string(aar) + std::string(" ifølge ratinglisten"_cp) : std::string();
+    Skriv_Arbejdstekst(Aarstal_Kolonne, Aarstal_Raekke, Fyld(tekst, 40));
+}
+
+// The picked player in the buffer, each field as the director would have
+// typed it: the name as "Given Surname", the date as DDMMYY, a rating only
+// within the form's limits; what the list lacks is left empty for him.
+void Udfyld_Fra_Listen(const Listespiller& l, int& felt)
+{
+    Spiller& s = Gruppe.Aktuel_Spiller;
+    s.Navn = tegnsaet::Utf8_Til_Cp865(l.navn).substr(0, decltype(s.Navn)::Max);
+    s.Foedselsdato = l.dag ? l.dag * 10000 + l.maaned * 100 + l.aar % 100 : 0;
+    s.Rating = static_cast<std::int16_t>(Gyldig_Rating(l.rating) ? l.rating : 0);
+    Vis_Foedselsaar(l.dag ? 0 : l.aar);
+    felt = s.Foedselsdato == 0 ? 3 : 4;
+}
+
 }  // namespace
+
+void Soeg_Spiller_I_Ratingliste(int& felt, int& visning)
+{
+    if (felt != 2) return Bip();
+    if (!Listen.liste) return Vis_Meddelelse_Med_Tekst(tegnsaet::Utf8_Til_Cp865(Listefejltekst(Listen.fejl)));
+    const std::optional<Listespiller> valgt = Slaa_Op_I_Ratingliste(*Listen.liste);
+    if (!valgt) return;
+    Udfyld_Fra_Listen(*valgt, felt);
+    visning = Visning_Alle;
+}
 
 Afslutning Inddater_Spiller(int& nummer)
 {
+    const Ratinglistens_Vagt liste;
     Skriv_Arbejdstekster(Spillerskaerm);
     const bool valgt = nummer != 0;
     if (valgt) Gruppe.Spillernummer = static_cast<std::int16_t>(nummer);

@@ -11,5 +11,10 @@
 // forms stores nothing and ends it Afbrudt.
 Afslutning Inddater_Spiller(int& nummer);
 
+// F2 in the player form: on the name field the look-up in the rating list,
+// whose pick fills the buffer and moves on as the form's checks would;
+// without a list, the message line says how to import one.
+void Soeg_Spiller_I_Ratingliste(int& felt, int& visning);
+
 // The check behind the player form (table 2).
 void Kontrol_Spiller(int& felt, int& visning);

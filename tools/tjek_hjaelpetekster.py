@@ -17,7 +17,7 @@ from pathlib import Path
 EMNER = (
     "Forord", "M-Hoved", "M-Start", "M-Gruppe", "M-Afslut", "M-Udskriv",
     "Print-Valg", "M-Enkelt", "Tur-Ny", "Tur-Gl", "Navn-Gr", "Indlaes-Sp",
-    "Indlaes-Mo", "Indlaes-Ra", "Ikke-Spil", "Ind-To-Rat", "Enkelt-Re",
+    "Indlaes-Mo", "Indlaes-Ra", "Ikke-Spil", "Ind-To-Rat", "Enkelt-Re", "Opslag",
 )
 SIDESKIL = "%%"
 MAKS_LINJER = 17

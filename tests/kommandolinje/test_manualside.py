@@ -40,7 +40,8 @@ def main():
         assert afsnit in linjer, f"section {afsnit} missing"
     hjaelp = subprocess.run([PROGRAM, "--help"], capture_output=True, text=True).stdout
     for tilvalg in ("--help", "--version", "--udskriv", "--cp865", "--trf", "-h", "-V", "RATING_PRINTER",
-                    "KORNMOD.DAT", ".TUR", ".RAT", ".TAB", ".RND"):
+                    "KORNMOD.DAT", ".TUR", ".RAT", ".TAB", ".RND", "--indlaes-ratingliste",
+                    "--ratingliste", "--soeg", "--max", "--fra-liste", "RATING_LISTE", "F2"):
         assert tilvalg in tekst, f"{tilvalg} missing from the manual page"
     for tilvalg in ("--udskriv", "--cp865", "--trf"):
         assert tilvalg in hjaelp

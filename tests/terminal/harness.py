@@ -128,7 +128,10 @@ class Terminal:
                     'echo "$status" > "$kontrol/status.tmp" && mv "$kontrol/status.tmp" "$kontrol/status"\n'
                     'exec sleep 3600\n')
         os.chmod(indpakning, 0o755)
-        miljoe = {"LANG": self.lokalitet, "LC_ALL": self.lokalitet, **self.miljoe}
+        # the rating list lives in the scenario's own folder, never the user's
+        self.ratingliste = os.path.join(self._kontrol, "ratingliste.db")
+        miljoe = {"LANG": self.lokalitet, "LC_ALL": self.lokalitet, "RATING_LISTE": self.ratingliste,
+                  **self.miljoe}
         argumenter = ["new-session", "-d", "-s", "prog", "-x", str(self.bredde), "-y", str(self.hoejde)]
         for navn, vaerdi in miljoe.items():
             argumenter += ["-e", f"{navn}={vaerdi}"]

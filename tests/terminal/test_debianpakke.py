@@ -40,6 +40,7 @@ def test_pakken(t):
         assert felt("Package") == "ratingberegning"
         afhaengigheder = [a.split()[0] for a in felt("Depends").split(",")]
         assert "libncursesw6" in afhaengigheder, felt("Depends")
+        assert "libsqlite3-0" in afhaengigheder, felt("Depends")
         indhold = subprocess.run(["dpkg-deb", "-c", pakke], check=True, capture_output=True, text=True).stdout
         for fil in ("./usr/bin/ratingberegning", "./usr/share/ratingberegning/KORNMOD.DAT",
                     "./usr/share/ratingberegning/KORNMOD.IDX", "./usr/share/man/man1/ratingberegning.1.gz"):
@@ -59,14 +60,14 @@ def test_pakken(t):
 
 def test_uden_file_navngives_ncursesw(t):
     """Where `file` is missing CPack cannot look for the linked libraries,
-    so the package names the terminal library itself."""
+    so the package names the terminal library and SQLite itself."""
     t.luk()
     with tempfile.TemporaryDirectory() as mappe:
         subprocess.run(["cmake", "-S", KILDER, "-B", mappe, "-DTESTS=OFF", "-DFILE_PROGRAM=FILE_PROGRAM-NOTFOUND"],
                        check=True, capture_output=True, timeout=300)
         with open(os.path.join(mappe, "CPackConfig.cmake")) as f:
             konfig = f.read()
-    assert re.search(r'set\(CPACK_DEBIAN_PACKAGE_DEPENDS "libncursesw6"\)', konfig), konfig
+    assert re.search(r'set\(CPACK_DEBIAN_PACKAGE_DEPENDS "libncursesw6, libsqlite3-0"\)', konfig), konfig
     assert not re.search(r'set\(CPACK_DEBIAN_PACKAGE_SHLIBDEPS "?(ON|TRUE|1)"?\)', konfig), konfig
 
 

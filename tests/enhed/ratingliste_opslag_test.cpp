@@ -1,0 +1,231 @@
+// The imported list: replaced whole or not at all, told apart when it
+// cannot be used, and the look-up's matches and their order.
+#include "group/ratingliste_base.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "midlertidig_mappe.h"
+
+namespace {
+
+constexpr int Aar = 2027;
+
+Import Importer(const std::string& indhold, const std::string& sti = "liste.db")
+{
+    std::string kopi = indhold;
+    std::FILE* f = ::fmemopen(kopi.data(), kopi.size(), "rb");
+    Import i = Importer_Ratingliste(f, "liste.csv", sti, Aar, "2027-01-02 10:00");
+    std::fclose(f);
+    return i;
+}
+
+std::unique_ptr<Ratingliste> Aabn(const std::string& sti = "liste.db")
+{
+    auto l = Ratingliste::Aabn(sti);
+    if (auto* liste = std::get_if<std::unique_ptr<Ratingliste>>(&l)) return std::move(*liste);
+    ADD_FAILURE() << Listefejltekst(std::get<Listefejl>(l));
+    return nullptr;
+}
+
+std::vector<std::string> Navne(const Soegesvar& s)
+{
+    std::vector<std::string> navne;
+    for (const Listespiller& l : s.spillere) navne.push_back(l.navn);
+    return navne;
+}
+
+const std::string Liste =
+    "Nr;Navn;Fødselsdato;Rating;FIDE-ID;Klub\n"
+    "1;Peter Jørgensen;01.02.1970;1800;;A\n"
+    "2;Peter Jorgensen;1971;1900;4711;B\n"
+    "3;Jens Joergensen;;;;C\n"
+    "4;Åse Lykkegård;29.02.1964;1702;990100033;D\n"
+    "5;Bo Lykke;1971;1702;;E\n"
+    "6;Anne Lykke-Hansen;;2100;;F\n";
+
+using Ratinglisten = Midlertidig_Mappe;
+
+TEST_F(Ratinglisten, SoegningerOgDeresRaekkefoelge)
+{
+    ASSERT_EQ("", Importer(Liste).fejl);
+    const auto liste = Aabn();
+    ASSERT_TRUE(liste);
+    const struct {
+        const char* soeg;
+        std::vector<std::string> navne;
+    } Tilfaelde[] = {
+        // strongest first, the unrated last; equal ratings by name
+        {"jør", {"Peter Jorgensen", "Peter Jørgensen", "Jens Joergensen"}},
+        {"joer", {"Peter Jorgensen", "Peter Jørgensen", "Jens Joergensen"}},
+        {"jor pe", {"Peter Jorgensen", "Peter Jørgensen"}},
+        {"lykke", {"Anne Lykke-Hansen", "Åse Lykkegård", "Bo Lykke"}},
+        {"LYKKEGAARD", {"Åse Lykkegård"}},
+        {"hansen anne", {"Anne Lykke-Hansen"}},
+        {"990100033", {"Åse Lykkegård"}},
+        {"4", {"Åse Lykkegård"}},        // the federation's number
+        {"4711", {"Peter Jorgensen"}},   // a FIDE ID
+        {"4711 jens", {}},
+        {"gård", {}},
+    };
+    for (const auto& t : Tilfaelde) {
+        const Soegesvar s = liste->Soeg(t.soeg, 10);
+        EXPECT_EQ(t.navne, Navne(s)) << t.soeg;
+        EXPECT_EQ(static_cast<long>(t.navne.size()), s.antal) << t.soeg;
+        EXPECT_FALSE(s.for_kort);
+    }
+    EXPECT_TRUE(liste->Soeg("l", 10).for_kort);
+    EXPECT_TRUE(liste->Soeg("  ", 10).for_kort);
+    const Soegesvar to = liste->Soeg("lykke", 2);
+    EXPECT_EQ(3, to.antal) << "the count holds every match, not only those returned";
+    EXPECT_EQ(2U, to.spillere.size());
+}
+
+TEST_F(Ratinglisten, PrefiksMedMangeOrdGiverDeStaerkesteOgDetFuldeAntal)
+{
+    // more words than the look-up scans begin with "ha": the stored
+    // strongest and count must agree with a plain reading
+    std::string csv = "Navn;Rating\n";
+    for (int i = 0; i < 1500; ++i)
+        csv += "Hans" + std::to_string(i) + " Hansen;" + std::to_string(1000 + (i * 7919) % 2000) + "\n";
+    csv += "Ole Hald;3000\nIb Ek;3000\n";
+    ASSERT_EQ("", Importer(csv).fejl);
+    const auto liste = Aabn();
+    ASSERT_TRUE(liste);
+    for (const char* soeg : {"ha", "han", "hans", "hansen"}) {
+        SCOPED_TRACE(soeg);
+        const Soegesvar s = liste->Soeg(soeg, 50);
+        const bool hald = std::string_view(soeg) == "ha";
+        EXPECT_EQ(1500 + (hald ? 1 : 0), s.antal);
+        ASSERT_EQ(50U, s.spillere.size());
+        if (hald) {
+            EXPECT_EQ("Ole Hald", s.spillere[0].navn);
+        }
+        for (std::size_t i = 1; i < s.spillere.size(); ++i)
+            EXPECT_FALSE(Staerkere(s.spillere[i], s.spillere[i - 1])) << i;
+        const Soegesvar alle = liste->Soeg(soeg, 2000);
+        EXPECT_EQ(s.antal, alle.antal);
+        for (std::size_t i = 0; i < s.spillere.size(); ++i) EXPECT_EQ(alle.spillere[i].navn, s.spillere[i].navn);
+    }
+    // two words of many each: the strongest that match, and a count that
+    // says it is a least one
+    const Soegesvar to_ord = liste->Soeg("hansen hans", 5);
+    EXPECT_TRUE(to_ord.mindst);
+    EXPECT_EQ(Navne(liste->Soeg("hans", 5)), Navne(to_ord));
+}
+
+TEST_F(Ratinglisten, OrdAfMangeDerSjaeldentMoedesFindesBlandtDeSvageste)
+{
+    // many strong players first, so the strongest hold no match of the two
+    std::string csv = "Navn;Rating\n";
+    for (int i = 0; i < 21000; ++i) csv += "Hans" + std::to_string(i) + " Ek;2500\n";
+    for (int i = 0; i < 1200; ++i) csv += "Bo" + std::to_string(i) + " Hansen;" + std::to_string(1000 + i) + "\n";
+    csv += "Hans Hansen;1100\n";
+    ASSERT_EQ("", Importer(csv).fejl);
+    const auto liste = Aabn();
+    ASSERT_TRUE(liste);
+    const Soegesvar s = liste->Soeg("hans hansen", 10);
+    EXPECT_FALSE(s.mindst);
+    EXPECT_EQ(1, s.antal);
+    EXPECT_EQ((std::vector<std::string>{"Hans Hansen"}), Navne(s));
+    const Soegesvar b = liste->Soeg("hansen b", 10);
+    EXPECT_EQ(1200, b.antal);
+    EXPECT_FALSE(b.mindst);
+    EXPECT_EQ("Bo1199 Hansen", b.spillere.at(0).navn);
+}
+
+TEST_F(Ratinglisten, EnAfvistFilEfterladerDenGamleListeHel)
+{
+    ASSERT_EQ("", Importer(Liste).fejl);
+    const Import afvist = Importer("Nr;Rating\n1;1500\n");
+    EXPECT_FALSE(afvist.fejl.empty());
+    EXPECT_EQ(1, afvist.fejllinje);
+    const auto liste = Aabn();
+    ASSERT_TRUE(liste);
+    const Listeoplysninger o = liste->Oplysninger();
+    EXPECT_EQ(6, o.antal);
+    EXPECT_EQ("liste.csv", o.fil);
+    EXPECT_EQ("forbundsliste (CSV)", o.art);
+    EXPECT_EQ("2027-01-02 10:00", o.tidspunkt);
+    EXPECT_EQ(1U, liste->Soeg("åse", 5).spillere.size());
+}
+
+TEST_F(Ratinglisten, EnListeDerIkkeKanBrugesSigerHvorfor)
+{
+    std::ofstream("skrald.db") << "dette er ingen database, men tekst nok til at ligne en fil af en vis størrelse";
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open("gammel.db", &db);
+        sqlite3_exec(db, "CREATE TABLE spiller(navn TEXT); PRAGMA user_version = 0;", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    ASSERT_EQ("", Importer(Liste, "hel.db").fejl);
+    {
+        std::fstream f("halv.db", std::ios::out | std::ios::binary);
+        std::ifstream hel("hel.db", std::ios::binary);
+        std::string indhold((std::istreambuf_iterator<char>(hel)), {});
+        f << indhold.substr(0, 100) << std::string(indhold.size() - 100, '\xAA');
+    }
+    const std::pair<const char*, Listefejl> Tilfaelde[] = {
+        {"findes-ikke.db", Listefejl::Mangler}, {"skrald.db", Listefejl::Beskadiget},
+        {"gammel.db", Listefejl::Gammelt_Format}, {"", Listefejl::Ingen_Sti},
+    };
+    for (const auto& [sti, fejl] : Tilfaelde) {
+        const auto l = Ratingliste::Aabn(sti);
+        ASSERT_TRUE(std::holds_alternative<Listefejl>(l)) << sti;
+        EXPECT_EQ(fejl, std::get<Listefejl>(l)) << sti;
+    }
+    // another run in the middle of writing to it
+    sqlite3* skriver = nullptr;
+    sqlite3_open("hel.db", &skriver);
+    sqlite3_exec(skriver, "BEGIN EXCLUSIVE; UPDATE oplysning SET vaerdi = 0 WHERE noegle = 'antal';", nullptr, nullptr,
+                 nullptr);
+    const auto laast = Ratingliste::Aabn("hel.db");
+    ASSERT_TRUE(std::holds_alternative<Listefejl>(laast));
+    EXPECT_EQ(Listefejl::Optaget, std::get<Listefejl>(laast));
+    sqlite3_exec(skriver, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(skriver);
+    EXPECT_TRUE(std::holds_alternative<std::unique_ptr<Ratingliste>>(Ratingliste::Aabn("hel.db")));
+    // a list damaged past its header opens, and its look-ups find nothing
+    // rather than crash
+    auto halv = Ratingliste::Aabn("halv.db");
+    if (auto* l = std::get_if<std::unique_ptr<Ratingliste>>(&halv)) {
+        EXPECT_EQ(0, (*l)->Soeg("lykke", 5).antal);
+    }
+}
+
+TEST_F(Ratinglisten, OpslagTilTurneringsfilen)
+{
+    ASSERT_EQ("", Importer(Liste).fejl);
+    const auto liste = Aabn();
+    ASSERT_TRUE(liste);
+    ASSERT_TRUE(liste->Med_Fide_Id(4711));
+    EXPECT_EQ("Peter Jorgensen", liste->Med_Fide_Id(4711)->navn);
+    EXPECT_FALSE(liste->Med_Fide_Id(2));
+    ASSERT_TRUE(liste->Med_Nr(2));
+    EXPECT_EQ(4711, liste->Med_Nr(2)->fide_id);
+    EXPECT_EQ(2U, liste->Med_Navn("PETER JOERGENSEN").size()) << "Jørgensen and Jorgensen fold alike";
+    EXPECT_EQ(1U, liste->Med_Navn("Åse Lykkegaard").size());
+    EXPECT_TRUE(liste->Med_Navn("Åse").empty());
+}
+
+TEST(Soegeraekke, SomVinduetViserDen)
+{
+    Listespiller s;
+    s.navn = "Åse Lykkegård";
+    s.dag = 29, s.maaned = 2, s.aar = 1964;
+    s.rating = 1702;
+    s.klub = "Skak; Hygge og Co";
+    s.nr = 500245;
+    s.inaktiv = true;
+    EXPECT_EQ("Åse Lykkegård               29.02.1964 1702 Skak; Hygge og C 500245     i", Soegeraekke(s));
+    s.dag = 0, s.rating = 0, s.nr = 0, s.fide_id = 7, s.inaktiv = false;
+    EXPECT_EQ("Åse Lykkegård               1964            Skak; Hygge og C 7           ", Soegeraekke(s));
+}
+
+}  // namespace
