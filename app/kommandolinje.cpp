@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "group/tekst.h"
 #include "group/trf_format.h"
 #include "rating/beregn_alle.h"
+#include "reports/pdf.h"
 #include "reports/rapportart.h"
 #include "reports/skaerm/udskrift.h"
 #include "reports/trf.h"
@@ -83,6 +85,7 @@ const std::vector<Handling> Handlinger{
 
 const std::vector<Flag> Flagene{
     {"--cp865", "", "--udskriv"},
+    {"--pdf", "", "--udskriv"},
     {"--type", "TYPE", "--fra-trf"},
     {"--erstat", "", "--fra-trf"},
     {"--fra-liste", "", "--fra-trf"},
@@ -105,6 +108,9 @@ constexpr std::string_view Brugstekst =
     "                                    monradtabel eller rundekort\n"
     "      --cp865                       sammen med --udskriv: rapportfilens bytes\n"
     "                                    uændret (tegnsæt 865, CR LF)\n"
+    "      --pdf                         sammen med --udskriv: siderne som PDF,\n"
+    "                                    som printeren får dem (RATING_PAPIR=letter\n"
+    "                                    for Letter i stedet for A4)\n"
     "      --trf GRUPPE.TUR...           skriv hver gruppe som FIDE-turneringsfil\n"
     "                                    (TRF16) på standard-ud\n"
     "      --fra-trf FIL.trf GRUPPENAVN [--type A|D|M] [--erstat]\n"
@@ -360,7 +366,12 @@ int Udskriv(const Kommando& k, std::ostream& ud, std::ostream& fejl)
              << "Prøv --help\n";
         return Status_Forkert_Brug;
     }
-    const bool cp865 = k.Har("--cp865");
+    if (k.Har("--cp865") && k.Har("--pdf")) {
+        Meld_Brugsfejl(fejl, "--cp865 og --pdf kan ikke bruges sammen");
+        return Status_Forkert_Brug;
+    }
+    const bool pdf = k.Har("--pdf");
+    const bool cp865 = pdf || k.Har("--cp865");
     const auto skriv = [&](std::string& tekst) -> std::optional<std::string> {
         if (const std::uint8_t afvisning = Rapportafvisning(valgt->Art))
             return tegnsaet::Cp865_Til_Utf8(Meddelelsestekst_Uden_Tast(afvisning, Foerste_Uden_Rating()));
@@ -369,7 +380,19 @@ int Udskriv(const Kommando& k, std::ostream& ud, std::ostream& fejl)
         tekst = cp865 ? r.Bytes : Utf8_Med_Lf(r.Bytes);
         return std::nullopt;
     };
-    return For_Hver_Gruppe(k, 1, cp865 ? "\f\r\n" : "\f\n", ud, fejl, skriv);
+    if (!pdf) return For_Hver_Gruppe(k, 1, cp865 ? "\f\r\n" : "\f\n", ud, fejl, skriv);
+    // the groups' pages one after another in one document; each report ends
+    // with its page break already, and a second one would be a blank sheet
+    std::ostringstream sider;
+    const int status = For_Hver_Gruppe(k, 1, "", sider, fejl, skriv);
+    if (sider.view().empty()) return status;
+    const std::optional<std::string> dokument = Rapport_Som_Pdf(sider.view(), Papir_Fra_Miljoe());
+    if (!dokument) {
+        fejl << Programnavn << ": PDF'en kan ikke laves\n";
+        return Status_Afvist;
+    }
+    ud << *dokument;
+    return status;
 }
 
 int Fra_Trf(const Kommando& k, std::ostream& ud, std::ostream& fejl)

@@ -1,5 +1,9 @@
 #include "reports/skaerm/udskrift.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 #include "app/farver.h"
 #include "app/meddelelser.h"
 #include "app/menuer.h"
@@ -17,6 +21,7 @@ constexpr std::int16_t Til_Printer = 1;
 constexpr std::int16_t Til_Disk = 2;
 
 Fil Rapportfil;
+std::string Jobnavn;  // the report file's name, which the printer job carries as its title
 
 void Vis_Diskbesked(std::string_view filnavn)
 {
@@ -28,13 +33,17 @@ void Vis_Diskbesked(std::string_view filnavn)
     Ryd_Felter();
 }
 
-// Message 26 like any message, but the key is kept: ESC ends the wait.
-bool Klargoer_Printer_Eller_Esc()
+// Message 26 like any message, with what keeps the printer from being ready
+// in the row above it; the key is kept: ESC ends the wait.
+bool Klargoer_Printer_Eller_Esc(std::string_view aarsag)
 {
+    constexpr std::size_t Linjebredde = 74;
     const std::string tekst = Meddelelsestekst(26);
+    aarsag = aarsag.substr(0, Linjebredde);
     const Farvepar f = Farveopsaetning.Farve_Besked;
     Skjul_Markoer();
-    Aabn_Vindue(4, 24, 3 + static_cast<int>(tekst.size()), 24, f.fg, f.bg, 0);
+    Aabn_Vindue(4, 23, 3 + static_cast<int>(std::max(tekst.size(), aarsag.size())), 24, f.fg, f.bg, 0);
+    Skriv_Tekst(4, 23, f.fg, f.bg, aarsag);
     Skriv_Tekst(4, 24, f.fg, f.bg, tekst);
     const Tast tast = Laes_Tast();
     Luk_Vindue();
@@ -69,17 +78,17 @@ void Aabn_Udskrift(std::string_view endelse)
     }
     Udskriftsvalg = static_cast<std::int16_t>(*punkt);
     Ryd_Felter();
+    Jobnavn = Rapportfilnavn(endelse);
     if (Udskriftsvalg == Til_Disk) {
-        const std::string navn = Rapportfilnavn(endelse);
-        Rapportfil.Opret(tegnsaet::Filnavn_Paa_Disken(navn));
-        Vis_Diskbesked(navn);
+        Rapportfil.Opret(tegnsaet::Filnavn_Paa_Disken(Jobnavn));
+        Vis_Diskbesked(Jobnavn);
     }
 }
 
 void Vent_Paa_Printer()
 {
-    while (!Printer_Klar())
-        if (Klargoer_Printer_Eller_Esc()) {
+    for (Printerstatus s = Printer_Status(); !s.Klar; s = Printer_Status())
+        if (Klargoer_Printer_Eller_Esc(s.Aarsag)) {
             Afbryd();
             return;
         }
@@ -102,7 +111,7 @@ void Luk_Udskrift(const Rapport& r)
     if (Udskriftsvalg == Til_Disk) {
         Rapportfil.Skriv(r.Bytes);
         Rapportfil.Luk();
-    } else {
-        Send_Til_Printer(r.Bytes);
+    } else if (const std::optional<std::string> fejl = Send_Til_Printer(r.Bytes, Jobnavn)) {
+        Vis_Meddelelse_Med_Tekst(*fejl);
     }
 }

@@ -15,8 +15,9 @@ extern std::int16_t Udskriftsvalg;
 // "TAB" or "RND"). Disk: creates (or truncates) the report file and shows
 // the notice with its name. ESC: message 1, nothing touched.
 void Aabn_Udskrift(std::string_view endelse);
-// While the printer is not ready: message 26 and a key. ESC gives message 1
-// and cancels the report (Udskriftsvalg 0), so the director is never caught.
+// While the printer is not ready: message 26 and a key, with what is wrong
+// in the row above. ESC gives message 1 and cancels the report
+// (Udskriftsvalg 0), so the director is never caught.
 void Vent_Paa_Printer();
 // Opens the channel for the extension and waits for the printer; false
 // when the report is not to be produced.
@@ -24,4 +25,6 @@ bool Start_Udskrift(std::string_view endelse);
 // A report with the clock's date and time.
 Rapport Ny_Rapport();
 // Sends the finished report to the chosen destination and closes the channel.
+// A printer that fails shows what went wrong as a message; the program and
+// the group go on as they were.
 void Luk_Udskrift(const Rapport& r);

@@ -128,7 +128,9 @@ class Mappe:
         svar = subprocess.run([PROGRAM, *argumenter], cwd=self.sti, capture_output=True, stdin=subprocess.DEVNULL,
                               env=miljoe, timeout=60)
         assert self.tilstand() == foer, f"{argumenter}: the folder changed"
-        for strøm in (svar.stdout, svar.stderr):
+        # a PDF's compressed streams are bytes of every value
+        tekster = (svar.stderr,) if svar.stdout.startswith(b"%PDF-") else (svar.stdout, svar.stderr)
+        for strøm in tekster:
             assert b"\x1b" not in strøm, f"{argumenter}: a terminal's escape sequence: {strøm[:80]!r}"
         return svar.stdout, svar.stderr.decode("utf-8"), svar.returncode
 
@@ -169,6 +171,9 @@ KOMMANDOLINJER = [
     (["--cp865"], 2, "", "ratingberegning: --cp865 kan kun bruges med --udskriv"),
     (["--cp865", "HOLD1.TUR"], 2, "", "ratingberegning: --cp865 kan kun bruges med --udskriv"),
     (["--type", "A"], 2, "", "ratingberegning: --type kan kun bruges med --fra-trf"),
+    (["--pdf", "HOLD1.TUR"], 2, "", "ratingberegning: --pdf kan kun bruges med --udskriv"),
+    (["--udskriv", "liste", "--pdf", "--cp865", "HOLD1.TUR"], 2, "",
+     "ratingberegning: --cp865 og --pdf kan ikke bruges sammen"),
     (["--udskriv", "liste", "HOLD1.TUR"], 0, "Kvadratforbundet - Ratingberegning<dato>", ""),
     (["--udskriv", "liste", "ENKELT.TUR"], 0, "Kvadratforbundet - Ratingberegning<dato>", ""),
     (["--udskriv", "rundetabel", "HOLD1.TUR"], 0, "Kvadratforbundet - Ratingtabel<dato>", ""),
@@ -281,6 +286,32 @@ def test_flere_filer_med_sideskift_imellem(m):
     assert uden_tid(stdout) == uden_tid(ventet)
     stdout, _, status = m.koer("--trf", "HOLD1.TUR", "HOLD2.TUR")
     assert status == 0 and stdout.split(b"\f\n") == [m.koer("--trf", f)[0] for f in ("HOLD1.TUR", "HOLD2.TUR")]
+
+
+def pdf_sider(pdf):
+    """The PDF's sheets as pdftotext reads them, each without its trailing blank lines."""
+    tekst = subprocess.run(["pdftotext", "-fixed", "6", "-", "-"], input=pdf, capture_output=True,
+                           check=True).stdout.decode("utf-8")
+    return [s.rstrip("\n") for s in tekst.split("\f")[:-1]]
+
+
+def test_pdf_af_en_og_flere_filer(m):
+    if not shutil.which("pdftotext"):
+        raise AssertionError("pdftotext (poppler-utils) is needed to read the PDF back")
+    for art, fil in (("liste", "HOLD1.TUR"), ("rundetabel", "HOLD3.TUR"), ("monradtabel", "HOLD2.TUR"),
+                     ("rundekort", "HOLD2.TUR")):
+        pdf = rapport(m, art, "--pdf", fil)
+        assert pdf.startswith(b"%PDF-") and b"/Courier" in pdf, art
+        sider = rapport(m, art, fil).decode("utf-8").split("\f\n")[:-1]
+        assert len(pdf_sider(pdf)) == len(sider), art
+    # several groups are one document: the sheets of each in turn; a refused one adds none
+    hver = [pdf_sider(rapport(m, "rundetabel", "--pdf", f)) for f in ("HOLD1.TUR", "HOLD3.TUR")]
+    stdout, stderr, status = m.koer("--udskriv", "rundetabel", "--pdf", "HOLD1.TUR", "HOLD2.TUR", "HOLD3.TUR")
+    assert status == 1 and stderr.splitlines() == ["ratingberegning: HOLD2.TUR: " + gv.MEDDELELSER[12]], stderr
+    assert [uden_tid(s.encode()) for s in pdf_sider(stdout)] == [uden_tid(s.encode()) for s in hver[0] + hver[1]]
+    # nothing to print: no document at all
+    stdout, _, status = m.koer("--udskriv", "monradtabel", "--pdf", "HOLD1.TUR")
+    assert status == 1 and stdout == b""
 
 
 # --- the TRF export ---------------------------------------------------------
@@ -398,7 +429,7 @@ def main():
     fejlede = 0
     try:
         for test in (test_kommandolinjerne, test_hjaelpen_naevner_hvert_tilvalg, test_hjaelpen_passer_i_80_kolonner,
-                     test_utf8_er_rapportfilen_omsat, test_flere_filer_med_sideskift_imellem,
+                     test_utf8_er_rapportfilen_omsat, test_flere_filer_med_sideskift_imellem, test_pdf_af_en_og_flere_filer,
                      test_trf_mod_golden_og_kolonnerne):
             try:
                 test(m)

@@ -39,11 +39,12 @@ def main():
     for afsnit in AFSNIT:
         assert afsnit in linjer, f"section {afsnit} missing"
     hjaelp = subprocess.run([PROGRAM, "--help"], capture_output=True, text=True).stdout
-    for tilvalg in ("--help", "--version", "--udskriv", "--cp865", "--trf", "-h", "-V", "RATING_PRINTER",
+    for tilvalg in ("--help", "--version", "--udskriv", "--cp865", "--pdf", "--trf", "-h", "-V", "RATING_PRINTER",
+                    "RATING_PRINTERFORMAT", "RATING_PAPIR",
                     "KORNMOD.DAT", ".TUR", ".RAT", ".TAB", ".RND", "--indlaes-ratingliste",
                     "--ratingliste", "--soeg", "--max", "--fra-liste", "RATING_LISTE", "F2"):
         assert tilvalg in tekst, f"{tilvalg} missing from the manual page"
-    for tilvalg in ("--udskriv", "--cp865", "--trf"):
+    for tilvalg in ("--udskriv", "--cp865", "--pdf", "--trf"):
         assert tilvalg in hjaelp
     assert "ratingændringerne" in tekst, "Danish letters come through"
     assert not any(len(l) > 80 for l in linjer), "fits 80 columns"

@@ -376,3 +376,14 @@ def grupper(frø, antal):
     rng = random.Random(frø)
     for i in range(antal):
         yield ny_gruppe(rng, TYPER[i % len(TYPER)])
+
+
+def fra_begge_generatorer(antal, froe, **valg):
+    """`antal` group files from this generator and `antal` from generator.py
+    (given `valg`), each named for a message."""
+    import generator
+
+    for nr, (data, _, _, _) in enumerate(grupper(froe, antal), 1):
+        yield f"grupper.py {froe} #{nr}", data
+    for nr, data in enumerate(generator.grupper(antal, froe, **valg), 1):
+        yield f"generator.py {froe} #{nr}", data

@@ -24,7 +24,6 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-import generator  # noqa: E402
 import grupper  # noqa: E402
 
 POST = 238
@@ -127,15 +126,6 @@ def rundtur(program, data, mappe):
     return None
 
 
-def alle_grupper(antal, froe):
-    for nr, (data, _, _, _) in enumerate(grupper.grupper(froe, antal), 1):
-        yield f"grupper.py {froe} #{nr}", data
-    # a TRF file carries the FIDE rating, and the import warns of every one
-    # outside the federation's range: the groups have their ratings entered
-    for nr, data in enumerate(generator.grupper(antal, froe, uden_rating=False), 1):
-        yield f"generator.py {froe} #{nr}", data
-
-
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("program")
@@ -147,7 +137,9 @@ def main():
     behold = False
     try:
         proevet = 0
-        for hvilken, data in alle_grupper(a.antal, a.froe):
+        # a TRF file carries the FIDE rating, and the import warns of every one
+        # outside the federation's range: the groups have their ratings entered
+        for hvilken, data in grupper.fra_begge_generatorer(a.antal, a.froe, uden_rating=False):
             g = Gruppe(data)
             if g.type not in (b"A", b"D", b"M") or g.resultattype != b"E":
                 continue
@@ -163,6 +155,7 @@ def main():
     finally:
         if not behold:
             shutil.rmtree(mappe, ignore_errors=True)
+
 
 if __name__ == "__main__":
     sys.exit(main())

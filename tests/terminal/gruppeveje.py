@@ -9,6 +9,7 @@ stops at the step that went wrong, with the screen in the error."""
 
 import math
 import os
+import tempfile
 import time
 
 from harness import HOVEDMENU_TITEL, til_hovedmenu
@@ -668,3 +669,29 @@ def spil_pr_spiller(antal, runder):
             if sort <= antal:
                 spil[sort][k] = (hvid, MODRESULTAT[resultat], "S")
     return spil
+
+
+# ---- the printer ----
+
+def med_falsk_sti(program):
+    """The program started with PATH set to FALSK_STI when a scenario gives
+    one (tmux hands its own PATH to what it starts, whatever -e says)."""
+    sti = os.path.join(tempfile.mkdtemp(prefix="falsk-sti-"), "ratingberegning")
+    with open(sti, "w") as f:
+        f.write(f'#!/bin/sh\nPATH="${{FALSK_STI:-$PATH}}" exec "{os.path.abspath(program)}" "$@"\n')
+    os.chmod(sti, 0o755)
+    return sti
+
+
+def falsk_sti(scripts=None):
+    """A folder for FALSK_STI: shell scripts by name (e.g. a spooler's lpstat
+    and lp) and the few programs the harness's wrapper needs, nothing else."""
+    mappe = tempfile.mkdtemp(prefix="falsk-sti-")
+    for navn, krop in (scripts or {}).items():
+        sti = os.path.join(mappe, navn)
+        with open(sti, "w") as f:
+            f.write("#!/bin/sh\n" + krop + "\n")
+        os.chmod(sti, 0o755)
+    for program in ("stty", "mv", "sleep", "cat"):
+        os.symlink(f"/bin/{program}", os.path.join(mappe, program))
+    return mappe

@@ -60,14 +60,14 @@ def test_pakken(t):
 
 def test_uden_file_navngives_ncursesw(t):
     """Where `file` is missing CPack cannot look for the linked libraries,
-    so the package names the terminal library and SQLite itself."""
+    so the package names the terminal library, SQLite and libharu itself."""
     t.luk()
     with tempfile.TemporaryDirectory() as mappe:
         subprocess.run(["cmake", "-S", KILDER, "-B", mappe, "-DTESTS=OFF", "-DFILE_PROGRAM=FILE_PROGRAM-NOTFOUND"],
                        check=True, capture_output=True, timeout=300)
         with open(os.path.join(mappe, "CPackConfig.cmake")) as f:
             konfig = f.read()
-    assert re.search(r'set\(CPACK_DEBIAN_PACKAGE_DEPENDS "libncursesw6, libsqlite3-0"\)', konfig), konfig
+    assert re.search(r'set\(CPACK_DEBIAN_PACKAGE_DEPENDS "libncursesw6, libsqlite3-0, libhpdf-2.3.0"\)', konfig), konfig
     assert not re.search(r'set\(CPACK_DEBIAN_PACKAGE_SHLIBDEPS "?(ON|TRUE|1)"?\)', konfig), konfig
 
 

@@ -96,7 +96,7 @@ def test_rundekortene_hedder_rnd(t):
     assert til_disk(t, "HOLD1.RND").startswith(b"   Gruppe: DM i skak / HOLD1\r\n")
 
 
-@med(argumenter=["liste"], miljoe={"RATING_PRINTER": "printer.txt"})
+@med(argumenter=["liste"], miljoe={"RATING_PRINTER": "./printer.txt"})
 def test_printeren_faar_listen_uden_besked(t):
     vaelg(t, "Enter")  # the printer is the item highlighted first
     slut(t)

@@ -7,9 +7,8 @@ RATING_PRINTER getting the bytes of the disk file, and no printer at all."""
 
 import os
 import re
-import shutil
 
-from harness import Overspring, Scenarie, med
+from harness import Scenarie, med
 import gruppeveje as gv
 
 # the scenarios that want a printer name it themselves
@@ -224,7 +223,7 @@ def test_afvisninger_i_udskriftsmenuen(t):
         gv.hovedmenu(t)
 
 
-@med(filer=GRUPPER, miljoe={"RATING_PRINTER": "printer.txt"})
+@med(filer=GRUPPER, miljoe={"RATING_PRINTER": "./printer.txt"})
 def test_printeren_faar_de_samme_bytes(t):
     for gruppefil, punkter in (("HOLD1.TUR", ((1, "HOLD1.RAT"), (2, "HOLD1.TAB"), (4, "HOLD1.RND"))),
                                ("HOLD2.TUR", ((3, "HOLD2.TAB"),))):
@@ -244,10 +243,8 @@ def test_printeren_faar_de_samme_bytes(t):
         gv.hovedmenu(t)
 
 
-@med(filer=GRUPPER)
+@med(filer=GRUPPER, miljoe={"FALSK_STI": gv.falsk_sti()})
 def test_ingen_printer(t):
-    if shutil.which("lpstat"):
-        raise Overspring("this machine has a print spooler")
     hent_gruppe(t, "HOLD1.TUR")
     foer = gv.filer(t)
     gv.gruppepunkt(t, 7)
@@ -256,7 +253,8 @@ def test_ingen_printer(t):
         t.tast(str(punkt))
         gv.vent_menu(t, gv.PRINTVALGMENU)
         t.tast("1")
-        gv.meddelelse(t, 26)
+        skaerm = gv.meddelelse(t, 26)
+        assert skaerm[22][3:].startswith("Ingen printer: printsystemet CUPS svarer ikke"), skaerm[22]
         t.tast(gv.KVITTERINGSTAST)
         skaerm = t.rolig()
         assert skaerm[23][3:].startswith(gv.MEDDELELSER[26]), "still no printer: message 26 again"
@@ -268,4 +266,4 @@ def test_ingen_printer(t):
 
 
 Scenarie(test_rapporterne_til_disk, test_monradtabellen, test_skaermlisten_bladres, test_afvisninger_i_udskriftsmenuen,
-         test_printeren_faar_de_samme_bytes, test_ingen_printer).koer()
+         test_printeren_faar_de_samme_bytes, test_ingen_printer, program=gv.med_falsk_sti).koer()
