@@ -110,8 +110,8 @@ int Soeg_I_Ratingliste(std::span<const std::string_view> ord, std::size_t hoejst
         return Status_Forkert_Brug;
     }
     for (const Listespiller& s : svar.spillere) ud << Uden_Blanke_Til_Sidst(Soegeraekke(s)) << '\n';
-    if (svar.antal > static_cast<long>(svar.spillere.size()) || svar.mindst)
-        ud << (svar.mindst ? "over " : "") << Antal(svar.antal, "spiller passer", "spillere passer") << ", de første "
+    if (svar.antal > static_cast<long>(svar.spillere.size()))
+        ud << Antal(svar.antal, "spiller passer", "spillere passer") << ", de første "
            << svar.spillere.size() << " er vist\n";
     return Status_Udfoert;
 }

@@ -66,9 +66,8 @@ std::string Taelletekst(const Opslag& o, bool nogen_i_gruppen)
     if (s.for_kort) return std::string("Skriv mindst to bogstaver af navnet, eller et ID eller FIDE-ID"_cp);
     if (s.antal == 0) return std::string("Ingen spiller i ratinglisten passer"_cp);
     std::string tekst;
-    if (s.antal > Antal_Raekker || s.mindst)
-        tekst = std::string(s.mindst ? "over "_cp : ""_cp) + std::to_string(s.antal) +
-                std::string(" passer - skriv flere bogstaver for at se færre"_cp);
+    if (s.antal > Antal_Raekker)
+        tekst = std::to_string(s.antal) + std::string(" passer - skriv flere bogstaver for at se færre"_cp);
     if (nogen_i_gruppen) tekst += (tekst.empty() ? "" : "  ") + std::string("* = i gruppen allerede"_cp);
     return tekst;
 }

@@ -13,26 +13,27 @@
 #include <numeric>
 #include <unordered_set>
 
+#include "group/rangmaengde.h"
 #include "group/ratingliste_fold.h"
 #include "group/tekst.h"
 
 namespace {
 
 // The layout of the database; a database of another layout is imported again.
-constexpr int Layoutversion = 1;
+constexpr int Layoutversion = 2;
 
-// A prefix that more name words than this begin with has its strongest
-// players and its count stored, so no look-up scans more words than this.
+// A beginning that more name words than this begin with has its players
+// stored as a set, so no look-up reads more words than this in the index.
+// The set of `gange` 2, 3, ... holds the players with that many name words
+// that begin so: "hans hansen" needs two of the words beginning "hans".
 constexpr std::size_t Mange_Ord = 1000;
-constexpr std::size_t Gemte_Staerkeste = 100;
 
 constexpr const char* Skema = R"(
 CREATE TABLE oplysning(noegle TEXT PRIMARY KEY, vaerdi) WITHOUT ROWID;
 CREATE TABLE spiller(rang INTEGER PRIMARY KEY, navn TEXT NOT NULL, dag INTEGER, maaned INTEGER, aar INTEGER,
                      rating INTEGER, klub TEXT, nr INTEGER, fide_id INTEGER, inaktiv INTEGER);
 CREATE TABLE ord(ord TEXT, rang INTEGER, PRIMARY KEY(ord, rang)) WITHOUT ROWID;
-CREATE TABLE staerkeste(prefiks TEXT, rang INTEGER, PRIMARY KEY(prefiks, rang)) WITHOUT ROWID;
-CREATE TABLE prefiksantal(prefiks TEXT PRIMARY KEY, antal INTEGER) WITHOUT ROWID;
+CREATE TABLE maengde(prefiks TEXT, gange INTEGER, antal INTEGER, data BLOB, PRIMARY KEY(prefiks, gange));
 )";
 
 constexpr const char* Indekser = R"(
@@ -108,6 +109,13 @@ std::string Efter_Prefiks(std::string prefiks)
 {
     prefiks.back() = static_cast<char>(static_cast<unsigned char>(prefiks.back()) + 1);
     return prefiks;
+}
+
+std::vector<std::uint32_t> Sorteret(std::vector<std::uint32_t> rang)
+{
+    std::sort(rang.begin(), rang.end());
+    rang.erase(std::unique(rang.begin(), rang.end()), rang.end());
+    return rang;
 }
 
 bool Kun_Cifre(std::string_view t)
@@ -196,7 +204,7 @@ bool Staerkere(const Listespiller& a, const Listespiller& b)
 
 struct Ratingliste::Indre {
     Db db;
-    Saetning spiller, ord, staerkeste, prefiksantal, nummer, navneord;
+    Saetning spiller, ord, maengde, nummer, navneord;
 
     std::optional<Listespiller> Spiller(std::int64_t rang)
     {
@@ -217,51 +225,43 @@ struct Ratingliste::Indre {
         return l;
     }
 
-    // The ranks of the players with a word that begins with `prefiks`, in
-    // order; stops after `hoejst` words (the caller then knows it is many).
-    std::vector<std::int64_t> Rang_Med_Ord(const std::string& prefiks, std::size_t hoejst)
+    // The ranks of the players with a word that begins with `prefiks`, in order.
+    std::vector<std::uint32_t> Rang_Med_Ord(const std::string& prefiks)
     {
         sqlite3_stmt* s = ord.get();
         sqlite3_reset(s);
         Bind_Tekst(s, 1, prefiks);
         Bind_Tekst(s, 2, Efter_Prefiks(prefiks));
-        std::vector<std::int64_t> rang;
-        while (rang.size() < hoejst && sqlite3_step(s) == SQLITE_ROW) rang.push_back(sqlite3_column_int64(s, 0));
-        std::sort(rang.begin(), rang.end());
-        rang.erase(std::unique(rang.begin(), rang.end()), rang.end());
-        return rang;
+        std::vector<std::uint32_t> rang;
+        while (sqlite3_step(s) == SQLITE_ROW) rang.push_back(static_cast<std::uint32_t>(sqlite3_column_int64(s, 0)));
+        return Sorteret(std::move(rang));
     }
 
-    // For a prefix of many words: the count of players and the strongest.
-    std::optional<long> Antal_Med_Prefiks(const std::string& prefiks)
+    // The stored set of a beginning of many words, when there is one.
+    struct Pakket {
+        long antal;
+        std::string data;
+    };
+    std::optional<Pakket> Maengde(const std::string& prefiks, int gange)
     {
-        sqlite3_stmt* s = prefiksantal.get();
+        sqlite3_stmt* s = maengde.get();
         sqlite3_reset(s);
         Bind_Tekst(s, 1, prefiks);
+        sqlite3_bind_int(s, 2, gange);
         if (sqlite3_step(s) != SQLITE_ROW) return std::nullopt;
-        return sqlite3_column_int64(s, 0);
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(s, 1));
+        return Pakket{static_cast<long>(sqlite3_column_int64(s, 0)),
+                      data ? std::string(data, static_cast<std::size_t>(sqlite3_column_bytes(s, 1))) : std::string()};
     }
 
-    std::vector<std::int64_t> Staerkeste(const std::string& prefiks, std::size_t hoejst)
-    {
-        sqlite3_stmt* s = staerkeste.get();
-        sqlite3_reset(s);
-        Bind_Tekst(s, 1, prefiks);
-        std::vector<std::int64_t> rang;
-        while (rang.size() < hoejst && sqlite3_step(s) == SQLITE_ROW) rang.push_back(sqlite3_column_int64(s, 0));
-        return rang;
-    }
-
-    std::vector<std::int64_t> Rang_Med_Nummer(std::int64_t tal)
+    std::vector<std::uint32_t> Rang_Med_Nummer(std::int64_t tal)
     {
         sqlite3_stmt* s = nummer.get();
         sqlite3_reset(s);
         sqlite3_bind_int64(s, 1, tal);
-        std::vector<std::int64_t> rang;
-        while (sqlite3_step(s) == SQLITE_ROW) rang.push_back(sqlite3_column_int64(s, 0));
-        std::sort(rang.begin(), rang.end());
-        rang.erase(std::unique(rang.begin(), rang.end()), rang.end());
-        return rang;
+        std::vector<std::uint32_t> rang;
+        while (sqlite3_step(s) == SQLITE_ROW) rang.push_back(static_cast<std::uint32_t>(sqlite3_column_int64(s, 0)));
+        return Sorteret(std::move(rang));
     }
 };
 
@@ -289,11 +289,10 @@ std::variant<std::unique_ptr<Ratingliste>, Listefejl> Ratingliste::Aabn(const st
     indre->spiller = Forbered(db.get(),
                               "SELECT navn, dag, maaned, aar, rating, klub, nr, fide_id, inaktiv FROM spiller WHERE rang = ?");
     indre->ord = Forbered(db.get(), "SELECT rang FROM ord WHERE ord >= ? AND ord < ?");
-    indre->staerkeste = Forbered(db.get(), "SELECT rang FROM staerkeste WHERE prefiks = ? ORDER BY rang");
-    indre->prefiksantal = Forbered(db.get(), "SELECT antal FROM prefiksantal WHERE prefiks = ?");
+    indre->maengde = Forbered(db.get(), "SELECT antal, data FROM maengde WHERE prefiks = ? AND gange = ?");
     indre->nummer = Forbered(db.get(), "SELECT rang FROM spiller WHERE nr = ?1 UNION SELECT rang FROM spiller WHERE fide_id = ?1");
     indre->navneord = Forbered(db.get(), "SELECT rang FROM ord WHERE ord = ?");
-    if (!indre->spiller || !indre->ord || !indre->staerkeste || !indre->prefiksantal || !indre->nummer || !indre->navneord)
+    if (!indre->spiller || !indre->ord || !indre->maengde || !indre->nummer || !indre->navneord)
         return Fejl_Af(sqlite3_errcode(db.get()));
     indre->db = std::move(db);
     return std::unique_ptr<Ratingliste>(new Ratingliste(std::move(indre)));
@@ -336,18 +335,35 @@ bool Passer(const Soegeord& o, const Listespiller& s)
            });
 }
 
-// Players read in order of strength before a look-up of words that are
-// each the beginning of many gives up the early stop and reads them all.
-constexpr long Laeste_Foer_Alle = 20000;
-constexpr std::size_t Nok_At_Vise = 20;
+// How many of the typed words begin with `prefiks`, itself among them: a
+// name matches when, for each typed word, at least that many of its words
+// begin with it (the words' beginnings nest, so that is enough to give each
+// typed word a name word of its own).
+int Gange(const std::vector<std::string>& ord, const std::string& prefiks)
+{
+    return static_cast<int>(std::count_if(ord.begin(), ord.end(), [&](const std::string& o) { return o.starts_with(prefiks); }));
+}
+
+bool For_Kort(const Soegeord& o)
+{
+    return std::none_of(o.bogstaver.begin(), o.bogstaver.end(), [](const std::string& ord) { return ord.size() >= 2; });
+}
 
 }  // namespace
 
+// The players one typed word finds: the stored set of a beginning of many
+// words, or the ranks read in the index of words.
+struct Ordfund {
+    long antal = 0;
+    std::string pakket;
+    std::vector<std::uint32_t> rang;
+};
+
 // The candidates in order of strength, each read and checked.
-Soegesvar Ratingliste::Filtrer(const Soegeord& o, const std::vector<std::int64_t>& kandidater, std::size_t hoejst)
+Soegesvar Ratingliste::Filtrer(const Soegeord& o, const std::vector<std::uint32_t>& kandidater, std::size_t hoejst)
 {
     Soegesvar svar;
-    for (const std::int64_t rang : kandidater) {
+    for (const std::uint32_t rang : kandidater) {
         std::optional<Listespiller> s = indre_->Spiller(rang);
         if (!s || !Passer(o, *s)) continue;
         ++svar.antal;
@@ -356,68 +372,64 @@ Soegesvar Ratingliste::Filtrer(const Soegeord& o, const std::vector<std::int64_t
     return svar;
 }
 
-// Words that are each the beginning of many: the strongest players are
-// read in order until enough match, and the count is then a least one.
-// When few of the strongest match, the players that every word's
-// beginning finds are read instead.
-Soegesvar Ratingliste::I_Styrkeorden(const Soegeord& o, const std::string& mange, std::size_t hoejst)
+// Each typed word's players, the fewest first; nothing when a word finds
+// no one. `efterproeves` tells that a set read in the index must be checked
+// player by player, for it does not tell how many of a name's words begin so.
+std::vector<Ordfund> Ratingliste::Ordenes_Fund(const Soegeord& o, bool& efterproeves)
 {
-    Soegesvar svar;
-    for (std::int64_t rang = 1; rang <= Laeste_Foer_Alle; ++rang) {
-        std::optional<Listespiller> s = indre_->Spiller(rang);
-        if (!s) return svar;
-        if (!Passer(o, *s)) continue;
-        ++svar.antal;
-        svar.spillere.push_back(std::move(*s));
-        if (svar.spillere.size() == hoejst) {
-            svar.mindst = indre_->Spiller(rang + 1).has_value();
-            return svar;
+    std::vector<Ordfund> fund;
+    std::vector<std::string> set;
+    for (const std::string& ord : o.bogstaver) {
+        if (std::find(set.begin(), set.end(), ord) != set.end()) continue;
+        set.push_back(ord);
+        const int gange = Gange(o.bogstaver, ord);
+        if (auto m = indre_->Maengde(ord, gange)) {
+            fund.push_back({m->antal, std::move(m->data), {}});
+        } else if (gange > 1 && indre_->Maengde(ord, 1)) {
+            return {};  // many words begin so, but no name has that many of them
+        } else {
+            std::vector<std::uint32_t> rang = indre_->Rang_Med_Ord(ord);
+            if (rang.empty()) return {};
+            efterproeves |= gange > 1;
+            fund.push_back({static_cast<long>(rang.size()), {}, std::move(rang)});
         }
     }
-    // the strongest that match fill a window; those after them are weaker
-    if (svar.spillere.size() >= Nok_At_Vise) {
-        svar.mindst = true;
-        return svar;
-    }
-    // few match: the players every word's beginning finds, read in the index
-    std::vector<std::int64_t> faelles = indre_->Rang_Med_Ord(mange, SIZE_MAX);
-    for (const std::string& ord : o.bogstaver) {
-        if (ord.size() < 2 || ord == mange) continue;
-        const std::vector<std::int64_t> rang = indre_->Rang_Med_Ord(ord, SIZE_MAX);
-        std::vector<std::int64_t> begge;
-        std::set_intersection(faelles.begin(), faelles.end(), rang.begin(), rang.end(), std::back_inserter(begge));
-        faelles = std::move(begge);
-    }
-    return Filtrer(o, faelles, hoejst);
+    std::sort(fund.begin(), fund.end(), [](const Ordfund& a, const Ordfund& b) { return a.antal < b.antal; });
+    return fund;
 }
 
+// The players every typed word finds, strongest first: the fewest word's
+// players, kept where each other word's set holds them too.
 Soegesvar Ratingliste::Soeg(std::string_view tekst, std::size_t hoejst)
 {
     const Soegeord o = Del_Op(tekst);
     if (!o.cifre.empty()) return Filtrer(o, indre_->Rang_Med_Nummer(std::stoll(o.cifre.front().substr(0, 18))), hoejst);
-    // the word with the fewest players decides whom to read
-    std::optional<std::vector<std::int64_t>> faa;
-    std::optional<std::string> mange;
-    for (const std::string& ord : o.bogstaver) {
-        if (ord.size() < 2) continue;
-        if (indre_->Antal_Med_Prefiks(ord)) {
-            if (!mange || ord.size() > mange->size()) mange = ord;
-            continue;
-        }
-        std::vector<std::int64_t> rang = indre_->Rang_Med_Ord(ord, Mange_Ord + 1);
-        if (!faa || rang.size() < faa->size()) faa = std::move(rang);
-    }
-    if (faa) return Filtrer(o, *faa, hoejst);
-    if (!mange) {
-        Soegesvar svar;
+    Soegesvar svar;
+    if (For_Kort(o)) {
         svar.for_kort = true;
         return svar;
     }
-    if (o.bogstaver.size() > 1 || hoejst > Gemte_Staerkeste) return I_Styrkeorden(o, *mange, hoejst);
-    Soegesvar svar;
-    svar.antal = *indre_->Antal_Med_Prefiks(*mange);
-    for (const std::int64_t rang : indre_->Staerkeste(*mange, hoejst))
-        if (auto s = indre_->Spiller(rang)) svar.spillere.push_back(std::move(*s));
+    bool efterproeves = false;
+    std::vector<Ordfund> fund = Ordenes_Fund(o, efterproeves);
+    if (fund.empty()) return svar;
+    // one word alone: its count is stored, and only the shown are unpacked
+    const bool alene = fund.size() == 1 && !efterproeves;
+    std::vector<std::uint32_t> rang = fund.front().pakket.empty()
+                                          ? std::move(fund.front().rang)
+                                          : Pak_Rangmaengde_Ud(fund.front().pakket, alene ? hoejst : SIZE_MAX);
+    for (std::size_t i = 1; i < fund.size() && !rang.empty(); ++i) {
+        if (!fund[i].pakket.empty()) {
+            Behold_Dem_I(rang, fund[i].pakket);
+            continue;
+        }
+        std::vector<std::uint32_t> begge;
+        std::set_intersection(rang.begin(), rang.end(), fund[i].rang.begin(), fund[i].rang.end(), std::back_inserter(begge));
+        rang = std::move(begge);
+    }
+    if (efterproeves) return Filtrer(o, rang, hoejst);
+    svar.antal = alene ? fund.front().antal : static_cast<long>(rang.size());
+    for (std::size_t i = 0; i < rang.size() && svar.spillere.size() < hoejst; ++i)
+        if (auto s = indre_->Spiller(rang[i])) svar.spillere.push_back(std::move(*s));
     return svar;
 }
 
@@ -470,13 +482,15 @@ Ratingliste::Match Ratingliste::Find(std::int64_t id, std::string_view navn, int
 
 namespace {
 
-// Every name word of the list with the rank of its player, the words in
-// one buffer: the full FIDE list has some five million.
+// Every name word of the list with the rank of its player and how many
+// times the name holds it, the words in one buffer: the full FIDE list has
+// some five million.
 struct Navneord {
     std::string tegn;
     struct Post {
         std::uint32_t start;
         std::uint16_t laengde;
+        std::uint16_t gange;
         std::uint32_t rang;
     };
     std::vector<Post> poster;
@@ -485,17 +499,21 @@ struct Navneord {
 
     void Tilfoej(std::string_view foldet_navn, std::uint32_t rang)
     {
-        std::vector<std::string_view> set;
+        const std::size_t foerste = poster.size();
         std::size_t start = 0;
         while (start < foldet_navn.size()) {
             const std::size_t slut = std::min(foldet_navn.find(' ', start), foldet_navn.size());
             const std::string_view o = foldet_navn.substr(start, std::min<std::size_t>(slut - start, 0xFFFF));
-            if (!o.empty() && std::find(set.begin(), set.end(), o) == set.end()) {
-                set.push_back(o);
-                poster.push_back({static_cast<std::uint32_t>(tegn.size()), static_cast<std::uint16_t>(o.size()), rang});
-                tegn += o;
-            }
             start = slut + 1;
+            if (o.empty()) continue;
+            const auto samme = std::find_if(poster.begin() + static_cast<std::ptrdiff_t>(foerste), poster.end(),
+                                            [&](const Post& p) { return Ord(p) == o; });
+            if (samme != poster.end()) {
+                samme->gange = static_cast<std::uint16_t>(std::min(samme->gange + 1, 0xFFFF));
+                continue;
+            }
+            poster.push_back({static_cast<std::uint32_t>(tegn.size()), static_cast<std::uint16_t>(o.size()), 1, rang});
+            tegn += o;
         }
     }
 
@@ -585,18 +603,15 @@ public:
     }
 
 private:
-    // Each prefix of two or more letters that many words begin with: its
-    // count of players and its strongest, found in one walk over the
-    // sorted words (a prefix's words lie together).
+    // Each beginning that many words begin with: its sets of players, found
+    // in one walk over the sorted words (a beginning's words lie together).
     void Prefikser(const Navneord& ord)
     {
-        Saetning top = Forbered(db_.get(), "INSERT INTO staerkeste VALUES (?, ?)");
-        Saetning antal = Forbered(db_.get(), "INSERT INTO prefiksantal VALUES (?, ?)");
-        Prefikser(ord, 0, ord.poster.size(), 2, top.get(), antal.get());
+        Saetning maengde = Forbered(db_.get(), "INSERT INTO maengde VALUES (?, ?, ?, ?)");
+        Prefikser(ord, 0, ord.poster.size(), 1, maengde.get());
     }
 
-    void Prefikser(const Navneord& ord, std::size_t fra, std::size_t til, std::size_t laengde, sqlite3_stmt* top,
-                   sqlite3_stmt* antal)
+    void Prefikser(const Navneord& ord, std::size_t fra, std::size_t til, std::size_t laengde, sqlite3_stmt* maengde)
     {
         std::size_t i = fra;
         while (Ok() && i < til) {
@@ -609,30 +624,37 @@ private:
             std::size_t j = i + 1;
             while (j < til && ord.Ord(ord.poster[j]).starts_with(prefiks)) ++j;
             if (j - i > Mange_Ord) {
-                Gem_Prefiks(ord, i, j, prefiks, top, antal);
-                Prefikser(ord, i, j, laengde + 1, top, antal);
+                Gem_Prefiks(ord, i, j, prefiks, maengde);
+                Prefikser(ord, i, j, laengde + 1, maengde);
             }
             i = j;
         }
     }
 
-    void Gem_Prefiks(const Navneord& ord, std::size_t fra, std::size_t til, std::string_view prefiks, sqlite3_stmt* top,
-                     sqlite3_stmt* antal)
+    // The players with one word or more that begin with `prefiks`, those
+    // with two or more, and so on.
+    void Gem_Prefiks(const Navneord& ord, std::size_t fra, std::size_t til, std::string_view prefiks, sqlite3_stmt* maengde)
     {
-        std::vector<std::uint32_t> rang;
-        rang.reserve(til - fra);
-        for (std::size_t i = fra; i < til; ++i) rang.push_back(ord.poster[i].rang);
-        std::sort(rang.begin(), rang.end());
-        rang.erase(std::unique(rang.begin(), rang.end()), rang.end());
-        sqlite3_reset(antal);
-        Bind_Tekst(antal, 1, prefiks);
-        sqlite3_bind_int64(antal, 2, static_cast<std::int64_t>(rang.size()));
-        kode_ = sqlite3_step(antal);
-        for (std::size_t k = 0; Ok() && k < std::min(rang.size(), Gemte_Staerkeste); ++k) {
-            sqlite3_reset(top);
-            Bind_Tekst(top, 1, prefiks);
-            sqlite3_bind_int64(top, 2, rang[k] + 1);
-            kode_ = sqlite3_step(top);
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> rang_gange;
+        rang_gange.reserve(til - fra);
+        for (std::size_t i = fra; i < til; ++i) rang_gange.emplace_back(ord.poster[i].rang + 1, ord.poster[i].gange);
+        std::sort(rang_gange.begin(), rang_gange.end());
+        std::vector<std::vector<std::uint32_t>> med_gange;
+        for (std::size_t i = 0; i < rang_gange.size();) {
+            const std::uint32_t rang = rang_gange[i].first;
+            std::uint32_t gange = 0;
+            for (; i < rang_gange.size() && rang_gange[i].first == rang; ++i) gange += rang_gange[i].second;
+            if (med_gange.size() < gange) med_gange.resize(gange);
+            for (std::uint32_t g = 0; g < gange; ++g) med_gange[g].push_back(rang);
+        }
+        for (std::size_t g = 0; Ok() && g < med_gange.size(); ++g) {
+            const std::string data = Pak_Rangmaengde(med_gange[g]);
+            sqlite3_reset(maengde);
+            Bind_Tekst(maengde, 1, prefiks);
+            sqlite3_bind_int64(maengde, 2, static_cast<std::int64_t>(g + 1));
+            sqlite3_bind_int64(maengde, 3, static_cast<std::int64_t>(med_gange[g].size()));
+            sqlite3_bind_blob(maengde, 4, data.data(), static_cast<int>(data.size()), SQLITE_TRANSIENT);
+            kode_ = sqlite3_step(maengde);
         }
     }
 

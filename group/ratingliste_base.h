@@ -36,10 +36,10 @@ struct Soegesvar {
     long antal = 0;                     // every player that matches
     std::vector<Listespiller> spillere; // the first of them, strongest first
     bool for_kort = false;              // nothing looked up: no word of two letters or a number
-    bool mindst = false;                // more match than `antal`: the look-up stopped counting
 };
 
 struct Soegeord;
+struct Ordfund;
 
 class Ratingliste {
 public:
@@ -76,8 +76,8 @@ public:
 
 private:
     explicit Ratingliste(std::unique_ptr<Indre> indre);
-    Soegesvar Filtrer(const Soegeord& o, const std::vector<std::int64_t>& kandidater, std::size_t hoejst);
-    Soegesvar I_Styrkeorden(const Soegeord& o, const std::string& mange, std::size_t hoejst);
+    Soegesvar Filtrer(const Soegeord& o, const std::vector<std::uint32_t>& kandidater, std::size_t hoejst);
+    std::vector<Ordfund> Ordenes_Fund(const Soegeord& o, bool& efterproeves);
     std::unique_ptr<Indre> indre_;
 };
 

@@ -27,8 +27,10 @@ MAAL = {
     "import of the full FIDE list (s)": 30.0,
     "import of a 50,000-player CSV (s)": 1.0,
     "database / text file": 2.0,
-    "look-up per key, median (ms)": 5.0,
-    "look-up per key, worst (ms)": 20.0,
+    "look-up per key, one word, median (ms)": 5.0,
+    "look-up per key, one word, worst (ms)": 20.0,
+    "look-up per key, several words, median (ms)": 5.0,
+    "look-up per key, several words, worst (ms)": 20.0,
     "memory with the window open above without a list (MB)": 30.0,
 }
 
@@ -84,11 +86,12 @@ def main():
         figurer["database / text file"] = os.path.getsize(liste) / os.path.getsize(fide)
         os.remove(fide)
         ud = subprocess.run([soegetid, liste], capture_output=True, text=True, check=True).stdout
+        slags = {"et_ord": "one word", "flere_ord": "several words"}
         for linje in ud.splitlines():
             dele = linje.split()
-            if dele[0] == "et_ord":
-                figurer["look-up per key, median (ms)"] = float(dele[3])
-                figurer["look-up per key, worst (ms)"] = float(dele[5])
+            if dele[0] in slags:
+                figurer[f"look-up per key, {slags[dele[0]]}, median (ms)"] = float(dele[3])
+                figurer[f"look-up per key, {slags[dele[0]]}, worst (ms)"] = float(dele[5])
             print(f"soegetid: {linje}")
         uden = hukommelse_i_spillerformen(program, os.path.join(mappe, "ingen.db"), False)
         med = hukommelse_i_spillerformen(program, liste, True)

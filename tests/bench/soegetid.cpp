@@ -1,7 +1,9 @@
 // The look-up's time per key on an imported list: every beginning of two
-// letters, then each name of a sample typed letter by letter, as the
-// player form's window asks after each key. Prints the median and the
-// worst in milliseconds; ratingliste_bench.py compares them with the goals.
+// letters, each name of a sample typed letter by letter (as the list has
+// it and with its words turned round), as the player form's window asks
+// after each key, and pairs of the commonest beginnings. Prints the median
+// and the worst in milliseconds of one word and of several words apart;
+// ratingliste_bench.py compares them with the goals.
 //
 //     soegetid LISTE.db
 #include <algorithm>
@@ -24,6 +26,26 @@ double Millisekunder(Ratingliste& liste, const std::string& tekst, long& fundne)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// What the window is asked after each key while `tekst` is typed.
+void Skriv_Tast_For_Tast(const std::string& tekst, std::vector<std::string>& soegninger)
+{
+    for (std::size_t n = 2; n <= tekst.size(); ++n)
+        if (tekst[n - 1] != ' ') soegninger.push_back(tekst.substr(0, n));
+}
+
+// The words of a name in the opposite order, as a director may type them.
+std::string Vendt(const std::string& navn)
+{
+    std::string vendt;
+    for (std::size_t slut = navn.size(); slut > 0;) {
+        const std::size_t start = navn.rfind(' ', slut - 1);
+        const std::size_t fra = start == std::string::npos ? 0 : start + 1;
+        if (slut > fra) vendt += (vendt.empty() ? "" : " ") + navn.substr(fra, slut - fra);
+        slut = start == std::string::npos ? 0 : start;
+    }
+    return vendt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -42,10 +64,21 @@ int main(int argc, char** argv)
     for (char a = 'a'; a <= 'z'; ++a)
         for (char b = 'a'; b <= 'z'; ++b) soegninger.push_back(std::string{a, b});
     // names of the list typed key by key: the strongest of some beginnings
-    for (const char* start : {"ma", "ka", "an", "sa", "jo", "ko", "be", "li", "ta", "ve"})
-        for (const Listespiller& s : liste.Soeg(start, 5).spillere)
-            for (std::size_t n = 2; n <= s.navn.size(); ++n)
-                if (s.navn[n - 1] != ' ') soegninger.push_back(s.navn.substr(0, n));
+    // and some further down, as the list writes them and turned round
+    for (const char* start : {"ma", "ka", "an", "sa", "jo", "ko", "be", "li", "ta", "ve"}) {
+        const std::vector<Listespiller> fundne = liste.Soeg(start, 100).spillere;
+        for (std::size_t i = 0; i < fundne.size(); i += i < 5 ? 1 : 19) {
+            Skriv_Tast_For_Tast(fundne[i].navn, soegninger);
+            Skriv_Tast_For_Tast(Vendt(fundne[i].navn), soegninger);
+        }
+    }
+    // the commonest beginnings two and two, and with a letter more
+    const char* Almindelige[] = {"an", "be", "ar", "ber", "da", "di", "de", "er", "ana", "en", "in", "ka", "ma"};
+    for (const char* a : Almindelige)
+        for (const char* b : Almindelige) {
+            soegninger.push_back(std::string(a) + " " + b);
+            soegninger.push_back(std::string(a) + " " + b + " a");
+        }
     // one word (the goal is set for these) and several words apart
     long fundne = 0;
     std::vector<std::pair<double, std::string>> et_ord, flere_ord;

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "group/ratingliste_fold.h"
 #include "midlertidig_mappe.h"
 
 namespace {
@@ -72,6 +74,16 @@ TEST_F(Ratinglisten, SoegningerOgDeresRaekkefoelge)
         {"4711", {"Peter Jorgensen"}},   // a FIDE ID
         {"4711 jens", {}},
         {"gård", {}},
+        // several words: each its own word of the name, in any order
+        {"pe jør", {"Peter Jorgensen", "Peter Jørgensen"}},
+        {"lykke han", {"Anne Lykke-Hansen"}},
+        {"jør zz", {}},            // a word that begins no word
+        {"lykke lykke", {}},       // two words need two name words
+        {"j jør", {"Jens Joergensen"}},
+        {"jør j", {"Jens Joergensen"}},
+        {"l lykke", {}},
+        {"a lykke", {"Anne Lykke-Hansen", "Åse Lykkegård"}},
+        {"lykke b", {"Bo Lykke"}},
     };
     for (const auto& t : Tilfaelde) {
         const Soegesvar s = liste->Soeg(t.soeg, 10);
@@ -112,10 +124,10 @@ TEST_F(Ratinglisten, PrefiksMedMangeOrdGiverDeStaerkesteOgDetFuldeAntal)
         EXPECT_EQ(s.antal, alle.antal);
         for (std::size_t i = 0; i < s.spillere.size(); ++i) EXPECT_EQ(alle.spillere[i].navn, s.spillere[i].navn);
     }
-    // two words of many each: the strongest that match, and a count that
-    // says it is a least one
+    // two words of many each, one the beginning of the other: the
+    // strongest that match and every one counted
     const Soegesvar to_ord = liste->Soeg("hansen hans", 5);
-    EXPECT_TRUE(to_ord.mindst);
+    EXPECT_EQ(1500, to_ord.antal);
     EXPECT_EQ(Navne(liste->Soeg("hans", 5)), Navne(to_ord));
 }
 
@@ -130,13 +142,84 @@ TEST_F(Ratinglisten, OrdAfMangeDerSjaeldentMoedesFindesBlandtDeSvageste)
     const auto liste = Aabn();
     ASSERT_TRUE(liste);
     const Soegesvar s = liste->Soeg("hans hansen", 10);
-    EXPECT_FALSE(s.mindst);
     EXPECT_EQ(1, s.antal);
     EXPECT_EQ((std::vector<std::string>{"Hans Hansen"}), Navne(s));
     const Soegesvar b = liste->Soeg("hansen b", 10);
     EXPECT_EQ(1200, b.antal);
-    EXPECT_FALSE(b.mindst);
     EXPECT_EQ("Bo1199 Hansen", b.spillere.at(0).navn);
+}
+
+// A list where a few words, each the beginning of the next, make up most
+// names, so every beginning of them is one of many and the look-up works
+// from the stored sets; a few rare words are read in the index instead.
+struct Spiller_I_Listen {
+    std::string navn;
+    int rating;
+};
+
+std::vector<Spiller_I_Listen> Ordrig_Liste()
+{
+    const char* Ord[] = {"An", "Ana", "Anna", "Andersen", "Han", "Hans", "Hansen", "Bo", "Berg", "Bent", "Zola", "Anker"};
+    const int Vaegt[] = {12, 8, 8, 6, 6, 10, 10, 8, 6, 6, 1, 1};
+    std::vector<const char*> pose;
+    for (std::size_t i = 0; i < std::size(Ord); ++i) pose.insert(pose.end(), static_cast<std::size_t>(Vaegt[i]), Ord[i]);
+    std::vector<Spiller_I_Listen> liste;
+    unsigned tal = 7;
+    const auto naeste = [&](unsigned n) { return (tal = tal * 1103515245U + 12345U) / 65536U % n; };
+    for (int i = 0; i < 6000; ++i) {
+        std::string navn = pose[naeste(static_cast<unsigned>(pose.size()))];
+        for (unsigned ord = 1 + naeste(3); ord > 0; --ord) navn += std::string(" ") + pose[naeste(static_cast<unsigned>(pose.size()))];
+        // ratings repeat, so many ties are settled by the name; some unrated
+        const unsigned r = naeste(40);
+        liste.push_back({navn, r < 4 ? 0 : static_cast<int>(1000 + 50 * r)});
+    }
+    return liste;
+}
+
+// What every look-up must give: each player read and checked, strongest first.
+std::vector<std::string> Alle_Der_Passer(const std::vector<Spiller_I_Listen>& liste, const std::string& soeg)
+{
+    std::vector<Listespiller> fundne;
+    for (const Spiller_I_Listen& s : liste)
+        if (Ordene_Passer(Foldede_Ord(soeg), Foldede_Ord(s.navn))) {
+            Listespiller l;
+            l.navn = s.navn;
+            l.rating = s.rating;
+            fundne.push_back(l);
+        }
+    std::stable_sort(fundne.begin(), fundne.end(), Staerkere);
+    std::vector<std::string> navne;
+    for (const Listespiller& l : fundne) navne.push_back(l.navn);
+    return navne;
+}
+
+TEST_F(Ratinglisten, FlereOrdGiverDeSammeSomAtLaeseHverSpiller)
+{
+    const std::vector<Spiller_I_Listen> spillere = Ordrig_Liste();
+    std::string csv = "Navn;Rating\n";
+    for (const Spiller_I_Listen& s : spillere) csv += s.navn + ";" + (s.rating ? std::to_string(s.rating) : "") + "\n";
+    ASSERT_EQ("", Importer(csv).fejl);
+    const auto liste = Aabn();
+    ASSERT_TRUE(liste);
+    const char* Tilfaelde[] = {
+        "an", "an an", "an an an", "an ana", "ana an", "an anna", "an ana anna", "anna ann",
+        "hans hansen", "hansen hans", "han hans hansen", "ha ha ha ha",
+        "a an", "a a an", "b be", "h bo", "an be", "bo bo", "an ber hans",
+        "an zz", "zz an", "zola", "zola an", "anker an", "anker anker",
+        "andersen anna hansen", "a b h an", "anden", "an q",
+    };
+    for (const char* soeg : Tilfaelde) {
+        SCOPED_TRACE(soeg);
+        const std::vector<std::string> ventet = Alle_Der_Passer(spillere, soeg);
+        const Soegesvar alle = liste->Soeg(soeg, spillere.size());
+        EXPECT_EQ(static_cast<long>(ventet.size()), alle.antal);
+        EXPECT_EQ(ventet, Navne(alle));
+        // the window asks for a few, and the count is still of them all
+        const Soegesvar faa = liste->Soeg(soeg, 10);
+        EXPECT_EQ(static_cast<long>(ventet.size()), faa.antal);
+        EXPECT_EQ(std::vector<std::string>(ventet.begin(), ventet.begin() + static_cast<long>(std::min<std::size_t>(10, ventet.size()))),
+                  Navne(faa));
+    }
 }
 
 TEST_F(Ratinglisten, EnAfvistFilEfterladerDenGamleListeHel)
