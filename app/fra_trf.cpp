@@ -1,5 +1,6 @@
 #include "app/fra_trf.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -9,10 +10,10 @@
 #include "group/gruppefil.h"
 #include "group/gruppetype.h"
 #include "group/foedselsdato.h"
+#include "group/koerselsfejl.h"
 #include "group/ratingliste_base.h"
 #include "group/navngivning.h"
 #include "group/tekst.h"
-#include "group/trf_format.h"
 #include "group/trf_indlaesning.h"
 #include "rating/beregn_alle.h"
 
@@ -36,37 +37,74 @@ std::string Antal(std::size_t antal, std::string_view ental, std::string_view fl
 
 std::string Runde(int runde) { return "runde " + std::to_string(runde); }
 
-std::string Afvisningstekst(const Trf_Udfald& u)
+// What is wrong, said of all the cases of a refusal at once.
+std::string Udsagn(Trf_Importafvisning a)
 {
-    const std::string spiller = Spiller(u, u.spiller);
-    switch (u.afvisning) {
-    case Trf_Importafvisning::Ingen: break;
-    case Trf_Importafvisning::Ingen_Spillere: return "ingen spillere (poster 001)";
-    case Trf_Importafvisning::Ulaeseligt_Startnummer:
-        return "spillerpost nr. " + std::to_string(u.spiller) + " har intet startnummer i kolonne 5-8";
-    case Trf_Importafvisning::Gentaget_Startnummer: return "startnummer " + std::to_string(u.spiller) + " findes to gange";
-    case Trf_Importafvisning::Hul_I_Startnumre:
-        return "startnumrene skal gå fra 1 uden huller, men startnummer " + std::to_string(u.spiller) + " mangler";
-    case Trf_Importafvisning::Graense:
-        return Utf8(Meddelelsestekst(u.meddelelse)) + " (filen har " +
-               (u.runde > 0 ? Antal(u.runde, "runde", "runder") : Antal(u.navne.size() - 1, "spiller", "spillere")) + ")";
-    case Trf_Importafvisning::Halvpoint_Fri:
-        return spiller + ", " + Runde(u.runde) + ": halvt point fri (H) kan ikke gemmes i en gruppefil";
-    case Trf_Importafvisning::Uratet_Remis:
-        return spiller + ", " + Runde(u.runde) + ": uratet remis (D) kan ikke gemmes i en gruppefil";
-    case Trf_Importafvisning::Ulaeselig_Runde:
-        return spiller + ", " + Runde(u.runde) + ": modstander, farve eller resultatkode kan ikke læses";
-    case Trf_Importafvisning::Ugyldig_Modstander:
-        return spiller + ", " + Runde(u.runde) + ": modstanderen er ikke en anden spiller i gruppen";
-    case Trf_Importafvisning::Runde_Efter_Rundeantal:
-        return spiller + ", " + Runde(u.runde) + ": runden ligger efter filens rundeantal";
+    switch (a) {
+    case Trf_Importafvisning::Ingen:
+    case Trf_Importafvisning::Ingen_Spillere:
+    case Trf_Importafvisning::Graense: break;
+    case Trf_Importafvisning::Ulaeseligt_Startnummer: return "disse spillerposter har intet startnummer i kolonne 5-8";
+    case Trf_Importafvisning::Gentaget_Startnummer: return "disse startnumre findes flere gange";
+    case Trf_Importafvisning::Hul_I_Startnumre: return "startnumrene skal gå fra 1 uden huller, men disse mangler";
+    case Trf_Importafvisning::Uratet_Remis: return "uratet remis (D) kan ikke gemmes i en gruppefil";
+    case Trf_Importafvisning::Ulaeselig_Runde: return "modstander, farve eller resultatkode kan ikke læses";
+    case Trf_Importafvisning::Ugyldig_Modstander: return "modstanderen er ikke en anden spiller i gruppen";
+    case Trf_Importafvisning::Runde_Efter_Rundeantal: return "runden ligger efter filens rundeantal";
     case Trf_Importafvisning::Uenige_Sider:
-        return Spiller(u, u.spiller) + " og " + Spiller(u, u.modstander) + ", " + Runde(u.runde) +
-               ": de to sider af partiet er ikke enige om modstander, farve og resultat";
-    case Trf_Importafvisning::Moedes_For_Ofte:
-        return Spiller(u, u.spiller) + " og " + Spiller(u, u.modstander) + " mødes oftere, end gruppetypen tillader";
+        return "de to sider af partiet er ikke enige om modstander, farve og resultat";
+    case Trf_Importafvisning::Moedes_For_Ofte: return "mødes oftere, end gruppetypen tillader";
     }
     return {};
+}
+
+// Who and where, for one case of a refusal.
+std::string Tilfaelde(const Trf_Udfald& u, const Trf_Tilfaelde& t)
+{
+    switch (u.afvisning) {
+    case Trf_Importafvisning::Ulaeseligt_Startnummer: return "spillerpost nr. " + std::to_string(t.spiller);
+    case Trf_Importafvisning::Gentaget_Startnummer:
+    case Trf_Importafvisning::Hul_I_Startnumre: return "startnummer " + std::to_string(t.spiller);
+    case Trf_Importafvisning::Uenige_Sider:
+        return Spiller(u, t.spiller) + " og " + Spiller(u, t.modstander) + ", " + Runde(t.runde);
+    case Trf_Importafvisning::Moedes_For_Ofte: return Spiller(u, t.spiller) + " og " + Spiller(u, t.modstander);
+    default: return Spiller(u, t.spiller) + ", " + Runde(t.runde);
+    }
+}
+
+// A refusal of a single case, in one line.
+std::string Enkelt_Afvisning(const Trf_Udfald& u)
+{
+    const Trf_Tilfaelde& t = u.tilfaelde.front();
+    switch (u.afvisning) {
+    case Trf_Importafvisning::Ingen_Spillere: return "ingen spillere (poster 001)";
+    case Trf_Importafvisning::Graense:
+        return Utf8(Meddelelsestekst(u.meddelelse)) + " (filen har " +
+               (t.runde > 0 ? Antal(t.runde, "runde", "runder") : Antal(u.navne.size() - 1, "spiller", "spillere")) + ")";
+    case Trf_Importafvisning::Ulaeseligt_Startnummer:
+        return "spillerpost nr. " + std::to_string(t.spiller) + " har intet startnummer i kolonne 5-8";
+    case Trf_Importafvisning::Gentaget_Startnummer: return "startnummer " + std::to_string(t.spiller) + " findes to gange";
+    case Trf_Importafvisning::Hul_I_Startnumre:
+        return "startnumrene skal gå fra 1 uden huller, men startnummer " + std::to_string(t.spiller) + " mangler";
+    default: return Tilfaelde(u, t) + ": " + Udsagn(u.afvisning);
+    }
+}
+
+// More cases than a screenful are counted, not listed.
+constexpr std::size_t Flest_Viste_Tilfaelde = 20;
+
+// The refusal: one line for one case, else what is wrong and then a line
+// for every case.
+void Skriv_Afvisning(const Trf_Bestilling& b, const Trf_Udfald& u, std::ostream& fejl)
+{
+    if (u.tilfaelde.size() <= 1) {
+        Meld(fejl, b.fil, Enkelt_Afvisning(u));
+        return;
+    }
+    Meld(fejl, b.fil, Udsagn(u.afvisning) + ":");
+    const std::size_t viste = std::min(u.tilfaelde.size(), Flest_Viste_Tilfaelde);
+    for (std::size_t i = 0; i < viste; ++i) fejl << "  " << Tilfaelde(u, u.tilfaelde[i]) << '\n';
+    if (viste < u.tilfaelde.size()) fejl << "  og " << u.tilfaelde.size() - viste << " flere\n";
 }
 
 std::string Point_Tekst(int tiendedele)
@@ -94,26 +132,19 @@ void Skriv_Advarsler(const Trf_Bestilling& b, const Trf_Udfald& u, std::ostream&
             Meld(fejl, b.fil, "advarsel: partierne står ikke i gruppens egen rundeplan; hvert parti er lagt i den "
                               "runde, hvor planen har parret, med planens farver");
             break;
+        case Trf_Advarselsart::Halvpoint_Fri:
+            // an all-vs-all group keeps no bye: its schedule gives the free rounds
+            Meld(fejl, b.fil, "advarsel: " + Spiller(u, a.spiller) + ", " + Runde(a.runde) + ": halvt point fri (H) " +
+                                  (Er_Monrad(Gruppe) ? "er indlæst som udgået (98)" : "står ikke i gruppens rundeplan") +
+                                  "; det halve point er ikke med i gruppens point, så pladserne kan afvige fra filens");
+            break;
+        case Trf_Advarselsart::Styretegn:
+            Meld(fejl, b.fil, "advarsel: " + (a.spiller == 0 ? std::string("turneringsnavnet (post 012)")
+                                                              : "navnet på " + Spiller(u, a.spiller)) +
+                                  ": styretegn er erstattet med mellemrum");
+            break;
         }
     }
-}
-
-// The ID of each start number's record 001 (0 where it has none).
-std::vector<std::int64_t> Trf_Id_Numre(std::string_view tekst)
-{
-    std::vector<std::int64_t> id(static_cast<std::size_t>(Gruppe.Antal_Spillere) + 1, 0);
-    std::size_t start = 0;
-    while (start < tekst.size()) {
-        const std::size_t slut = std::min(tekst.find('\n', start), tekst.size());
-        const std::string_view raa = tekst.substr(start, slut - start);
-        start = slut + 1;
-        if (!raa.starts_with(Trf_Spillerpost)) continue;
-        const std::string linje = tegnsaet::Gyldig_Utf8(raa) ? tegnsaet::Utf8_Til_Cp865(raa) : std::string(raa);
-        const auto nummer = Tal_Af_Cifre(Trf_Felttekst(linje, Trf_Startnummer));
-        const auto fide = Tal_Af_Cifre(Trf_Felttekst(linje, Trf_Fide_Nummer));
-        if (nummer && *nummer >= 1 && *nummer < static_cast<int>(id.size()) && fide) id[*nummer] = *fide;
-    }
-    return id;
 }
 
 std::string Listens_Tekst(const Listespiller& l)
@@ -134,12 +165,11 @@ bool Hent_Fra_Ratinglisten(const Trf_Bestilling& b, const Trf_Udfald& u, std::os
         return false;
     }
     Ratingliste& liste = *std::get<std::unique_ptr<Ratingliste>>(aabnet);
-    const std::vector<std::int64_t> id = Trf_Id_Numre(b.tekst);
     std::vector<std::string> usikre;
     for (int n = 1; n <= Gruppe.Antal_Spillere; ++n) {
         auto& s = Gruppe.Spillertabel[n];
         const auto dato = Foedselsdato_Som_Dato(s.Foedselsdato);
-        const Ratingliste::Match m = liste.Find(id[static_cast<std::size_t>(n)], Utf8(s.Navn.tekst()), dato ? dato->Aar : 0);
+        const Ratingliste::Match m = liste.Find(u.fide_numre[static_cast<std::size_t>(n)], Utf8(s.Navn.tekst()), dato ? dato->Aar : 0);
         if (m.fundet == Ratingliste::Fundet::Ikke) {
             usikre.push_back(Spiller(u, n) + ": ikke fundet i ratinglisten");
         } else if (m.fundet == Ratingliste::Fundet::Navn) {
@@ -156,20 +186,21 @@ bool Hent_Fra_Ratinglisten(const Trf_Bestilling& b, const Trf_Udfald& u, std::os
     return true;
 }
 
-}  // namespace
-
-int Opret_Gruppe_Fra_Trf(const Trf_Bestilling& b, std::ostream& ud, std::ostream& fejl)
+// Why the group file could not be written, from the run-time error.
+std::string Skrivefejl(int nummer)
 {
-    // typed as the name of its file would be: UTF-8, any letter case
-    const auto gruppenavn = Gruppenavn_Af_Filnavn(std::string(b.gruppenavn) + ".TUR");
-    if (!gruppenavn) {
-        Meld_Brugsfejl(fejl, "gruppenavnet kan ikke bruges: " + std::string(b.gruppenavn) +
-                                 " (højst 8 tegn: A-Z, Æ, Ø, Å, 0-9, - og _)");
-        return Status_Forkert_Brug;
+    switch (nummer) {
+    case 101: return "disken er fuld";
+    case 2:
+    case 3: return "mappen findes ikke";
+    case 5: return "ingen adgang";
+    default: return "fejl " + std::to_string(nummer);
     }
-    Gruppe = Gruppe_Type{};
-    Gruppe.Gruppenavn = *gruppenavn;
-    Gruppe.Filnavn = *gruppenavn + ".TUR";
+}
+
+// The group named in Gruppe, made from the file: refused, or written.
+int Opret(const Trf_Bestilling& b, std::ostream& ud, std::ostream& fejl)
+{
     // a file of the name in another letter case is the same group: replaced
     // under its own name, so that the folder never holds the group twice
     if (const auto findes = Find_Fil_Uden_Hensyn_Til_Store_Bogstaver(Gruppe.Filnavn.tekst())) {
@@ -182,7 +213,7 @@ int Opret_Gruppe_Fra_Trf(const Trf_Bestilling& b, std::ostream& ud, std::ostream
     }
     const Trf_Udfald udfald = Indlaes_Trf(b.tekst, b.type);
     if (udfald.afvisning != Trf_Importafvisning::Ingen) {
-        Meld(fejl, b.fil, Afvisningstekst(udfald));
+        Skriv_Afvisning(b, udfald, fejl);
         return Status_Afvist;
     }
     if (b.fra_liste && !Hent_Fra_Ratinglisten(b, udfald, fejl)) return Status_Afvist;
@@ -199,4 +230,30 @@ int Opret_Gruppe_Fra_Trf(const Trf_Bestilling& b, std::ostream& ud, std::ostream
        << Antal(static_cast<std::size_t>(Gruppe.Antal_Spillere), "spiller", "spillere") << ", "
        << Antal(Gruppe.Antal_Runder, "runde", "runder") << "\n";
     return Status_Udfoert;
+}
+
+}  // namespace
+
+int Opret_Gruppe_Fra_Trf(const Trf_Bestilling& b, std::ostream& ud, std::ostream& fejl)
+{
+    // typed as the name of its file would be: UTF-8, any letter case
+    const auto gruppenavn = Gruppenavn_Af_Filnavn(std::string(b.gruppenavn) + ".TUR");
+    if (!gruppenavn) {
+        Meld_Brugsfejl(fejl, "gruppenavnet kan ikke bruges: " + std::string(b.gruppenavn) +
+                                 " (højst 8 tegn: A-Z, Æ, Ø, Å, 0-9, - og _)");
+        return Status_Forkert_Brug;
+    }
+    Gruppe = Gruppe_Type{};
+    Gruppe.Gruppenavn = *gruppenavn;
+    Gruppe.Filnavn = *gruppenavn + ".TUR";
+    // a failing file operation is a refusal of the command line, not the
+    // screens' run-time error; the old file, if any, stays as it was
+    const Koerselsfejl_Som_Undtagelse som_undtagelse;
+    try {
+        return Opret(b, ud, fejl);
+    } catch (const Koerselsfejl_Undtagelse& f) {
+        Meld(fejl, Utf8(tegnsaet::Filnavn_Fra_Disken(Gruppefilens_Navn())),
+             "gruppefilen kan ikke skrives: " + Skrivefejl(f.nummer));
+        return Status_Afvist;
+    }
 }

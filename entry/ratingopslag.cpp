@@ -60,6 +60,13 @@ Farvepar Andre_Farve()
 
 void Skriv(int y, Farvepar f, std::string_view cp865) { Skriv_Tekst(Tekstkolonne, y, f.fg, f.bg, Fyld(cp865, Bredde)); }
 
+// The chosen row, which must stand out even on a terminal without colours.
+void Skriv_Valgt(int y, std::string_view cp865)
+{
+    const Farvepar f = Valgt_Farve();
+    Skriv_Fremhaevet(Tekstkolonne, y, f.fg, f.bg, Fyld(cp865, Bredde));
+}
+
 std::string Taelletekst(const Opslag& o, bool nogen_i_gruppen)
 {
     const Soegesvar& s = o.svar;
@@ -87,7 +94,10 @@ void Tegn(const Opslag& o)
             nogen_i_gruppen |= i_gruppen;
             raekke = std::string(i_gruppen ? "*" : " ") + tegnsaet::Utf8_Til_Cp865(Soegeraekke(s));
         }
-        Skriv(Foerste_Raekke + r, i == o.valgt && !raekke.empty() ? Valgt_Farve() : andre, raekke);
+        if (i == o.valgt && !raekke.empty())
+            Skriv_Valgt(Foerste_Raekke + r, raekke);
+        else
+            Skriv(Foerste_Raekke + r, andre, raekke);
     }
     Skriv(Taellelinje, andre, Taelletekst(o, nogen_i_gruppen));
     Saet_Markoer(Tekstkolonne + 5 + static_cast<int>(o.soeg.size()), Soegelinje);

@@ -3,15 +3,21 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 Gendannelse Aktuel_Gendannelse = nullptr;
+bool Som_Undtagelse = false;
 }
 
 void Saet_Gendannelse(Gendannelse gendan) { Aktuel_Gendannelse = gendan; }
 
+Koerselsfejl_Som_Undtagelse::Koerselsfejl_Som_Undtagelse() : tidligere_(std::exchange(Som_Undtagelse, true)) {}
+Koerselsfejl_Som_Undtagelse::~Koerselsfejl_Som_Undtagelse() { Som_Undtagelse = tidligere_; }
+
 void Koerselsfejl(int nummer)
 {
+    if (Som_Undtagelse) throw Koerselsfejl_Undtagelse{nummer};
     if (Gendannelse gendan = Aktuel_Gendannelse) {
         Aktuel_Gendannelse = nullptr;  // a failure while restoring must not loop
         gendan();

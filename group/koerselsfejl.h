@@ -9,5 +9,24 @@ void Saet_Gendannelse(Gendannelse gendan);
 
 [[noreturn]] void Koerselsfejl(int nummer);
 
+// The command line answers every failure in its own words and exit status.
+// While a Koerselsfejl_Som_Undtagelse lives, the run-time error is thrown as
+// a Koerselsfejl_Undtagelse instead of ending the program. The file
+// operation that failed has cleaned up before that (a temporary file is
+// gone, the old file untouched), as it does before the program ends.
+struct Koerselsfejl_Undtagelse {
+    int nummer;
+};
+class Koerselsfejl_Som_Undtagelse {
+public:
+    Koerselsfejl_Som_Undtagelse();
+    ~Koerselsfejl_Som_Undtagelse();
+    Koerselsfejl_Som_Undtagelse(const Koerselsfejl_Som_Undtagelse&) = delete;
+    Koerselsfejl_Som_Undtagelse& operator=(const Koerselsfejl_Som_Undtagelse&) = delete;
+
+private:
+    bool tidligere_;
+};
+
 // The error number of a failed file operation, from errno.
 int Fejlnummer_Fra_Errno(int fejl);

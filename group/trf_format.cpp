@@ -50,7 +50,8 @@ std::string_view Type_Fra_Trf(std::string_view tekst)
 
 std::string Navn_Til_Trf(std::string_view navn)
 {
-    navn = Uden_Blanke_I_Enderne(navn);
+    // the player form invites a club behind the name, after a comma
+    navn = Uden_Blanke_I_Enderne(navn.substr(0, navn.find(',')));
     const auto sidste = navn.rfind(' ');
     if (sidste == std::string_view::npos) return std::string(navn);
     return std::string(navn.substr(sidste + 1)) + ", " + std::string(Uden_Blanke_I_Enderne(navn.substr(0, sidste)));

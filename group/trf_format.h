@@ -75,7 +75,7 @@ inline constexpr Trf_Resultatkode Trf_Resultatkoder[] = {
     {'L', Trf_Rundeart::Uratet_Parti, 0, "-"},
     {'U', Trf_Rundeart::Fri_Runde, 2, "+"},  // pairing-allocated bye, as the program's bye (99)
     {'F', Trf_Rundeart::Fri_Runde, 2, "+"},  // full-point bye
-    {'H', Trf_Rundeart::Fri_Runde, 1, "\xAB"},
+    {'H', Trf_Rundeart::Fri_Runde, 1, "\xAB"},  // half-point bye: the import keeps it as an absence (98)
     {'Z', Trf_Rundeart::Fri_Runde, 0, "-"},  // zero-point bye: known absence, as a withdrawal (98)
 };
 // The meaning of a code; nothing for a code TRF does not know.
@@ -102,7 +102,9 @@ std::string_view Type_Fra_Trf(std::string_view tekst);
 
 // Names: the program holds "Given names Surname", TRF "Surname, Given
 // names", with the last word of the name as the surname. A name of one word
-// has no comma. Blanks at the ends are dropped.
+// has no comma. Blanks at the ends are dropped. What the program holds after
+// a first comma is a club (the player form invites one) and no part of the
+// name.
 std::string Navn_Til_Trf(std::string_view navn);
 std::string Navn_Fra_Trf(std::string_view trf_navn);
 

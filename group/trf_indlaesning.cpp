@@ -23,31 +23,47 @@ std::optional<int> Tal(std::string_view t)
 
 // ------------------------------------------------------------ the text
 
-// The file as code page 865, one byte per character, so that columns are
-// byte positions; a character the code page lacks becomes '?'.
-std::string Som_Cp865(std::string_view tekst)
+// A line as code page 865, one byte per character, so that columns are
+// byte positions. Each line is UTF-8 when it is valid UTF-8, else Latin-1:
+// a file written as UTF-8 may hold one name typed elsewhere, and reading the
+// whole file as Latin-1 would shift every column behind a Danish letter. A
+// character the code page lacks becomes '?'.
+std::string Som_Cp865(std::string_view linje)
 {
-    constexpr std::string_view Bom = "\xEF\xBB\xBF";
-    if (tekst.starts_with(Bom)) tekst.remove_prefix(Bom.size());
-    if (tegnsaet::Gyldig_Utf8(tekst)) return tegnsaet::Utf8_Til_Cp865(tekst);
+    if (tegnsaet::Gyldig_Utf8(linje)) return tegnsaet::Utf8_Til_Cp865(linje);
     std::string ud;
-    for (unsigned char c : tekst) ud += static_cast<char>(tegnsaet::Fra_Unicode(c).value_or('?'));
+    for (unsigned char c : linje) ud += static_cast<char>(tegnsaet::Fra_Unicode(c).value_or('?'));
     return ud;
 }
 
-std::vector<std::string> Linjer(const std::string& tekst)
+// The lines of the file. A line ends in CR (the format's own convention),
+// CR LF or LF, and writers mix them within one file.
+std::vector<std::string> Linjer(std::string_view tekst)
 {
+    constexpr std::string_view Bom = "\xEF\xBB\xBF";
+    if (tekst.starts_with(Bom)) tekst.remove_prefix(Bom.size());
     std::vector<std::string> ud;
-    std::size_t start = 0;
-    while (start < tekst.size()) {
-        std::size_t slut = tekst.find('\n', start);
-        if (slut == std::string::npos) slut = tekst.size();
-        std::string linje = tekst.substr(start, slut - start);
-        if (!linje.empty() && linje.back() == '\r') linje.pop_back();
-        ud.push_back(std::move(linje));
-        start = slut + 1;
+    while (!tekst.empty()) {
+        const std::size_t slut = std::min(tekst.find_first_of("\r\n"), tekst.size());
+        ud.push_back(Som_Cp865(tekst.substr(0, slut)));
+        const bool cr_lf = tekst.substr(slut).starts_with("\r\n");
+        tekst.remove_prefix(std::min(tekst.size(), slut + (cr_lf ? 2 : 1)));
     }
     return ud;
+}
+
+// A control character (ESC, BEL, ...) in a text that the group keeps would
+// reach the terminal or the printer as it is whenever the text is shown or
+// printed: each becomes a blank. Whether there were any.
+bool Erstat_Styretegn(std::string& tekst)
+{
+    bool fundet = false;
+    for (char& c : tekst)
+        if (static_cast<unsigned char>(c) < ' ' || c == '\x7F') {
+            c = ' ';
+            fundet = true;
+        }
+    return fundet;
 }
 
 // ------------------------------------------------------- the records
@@ -60,11 +76,14 @@ struct Side {
     int modstander = 0;
     std::string farve = " ";
     std::string resultat = " ";
+    bool halvpoint_fri = false;  // the file's half-point bye (H)
 };
 
 struct Trf_Spiller {
     std::optional<int> nummer;
     std::string navn;
+    bool styretegn = false;  // in the name
+    std::int64_t fide_nummer = 0;
     std::int32_t foedselsdato = 0;
     int rating = 0;
     std::optional<int> point_tiendedele;
@@ -73,6 +92,7 @@ struct Trf_Spiller {
 
 struct Trf_Fil {
     std::string turneringsnavn;
+    bool styretegn = false;  // in the tournament name
     std::string typebeskrivelse;
     std::optional<int> runder;  // XXR or 142
     std::vector<Trf_Spiller> spillere;
@@ -104,9 +124,12 @@ constexpr char Halvpoint_Fri_Kode = 'H';
 constexpr char Uratet_Remis_Kode = 'D';
 
 // A round without an opponent in the file: a bye that gives a point is the
-// group's bye (99, "+"), one without is a withdrawal (98, "-").
+// group's bye (99, "+"), one without is a withdrawal (98, "-"). A group
+// holds no half point without a game, and a bye is no rated game, so the
+// ratings do not depend on it: a half-point bye is a withdrawal too.
 Side Fri_Side(const Trf_Resultatkode& kode)
 {
+    if (kode.Kode == Halvpoint_Fri_Kode) return {Sideart::Udgaaet, Udgaar, "H", "-", true};
     if (kode.Halve_Point > 0) return {Sideart::Fri, Oversidder, "H", "+"};
     return {Sideart::Udgaaet, Udgaar, "H", "-"};
 }
@@ -120,7 +143,6 @@ std::optional<Trf_Importafvisning> Laes_Runde(std::string_view linje, int r, Sid
     const std::string_view kode_tekst = Trf_Felttekst(linje, Trf_Runderesultat(r));
     if (modstander_tekst.empty() && farve.empty() && kode_tekst.empty()) return std::nullopt;
     const char kode_tegn = kode_tekst.empty() ? ' ' : kode_tekst[0];
-    if (kode_tegn == Halvpoint_Fri_Kode) return Trf_Importafvisning::Halvpoint_Fri;
     if (kode_tegn == Uratet_Remis_Kode) return Trf_Importafvisning::Uratet_Remis;
     const auto modstander = modstander_tekst.empty() ? std::optional<int>(0) : Tal(modstander_tekst);
     const Trf_Resultatkode* kode = Trf_Find_Resultatkode(kode_tegn);
@@ -148,18 +170,23 @@ int Runder_I_Linje(std::string_view linje)
     return laengde < foerste ? 0 : (laengde - foerste) / Trf_Rundeforskydning(2) + 1;
 }
 
-std::optional<Fejl> Laes_Spiller(std::string_view linje, Trf_Spiller& s)
+// The record's fields, and every round it holds that the group cannot.
+std::vector<Fejl> Laes_Spiller(std::string_view linje, Trf_Spiller& s)
 {
     s.nummer = Tal(Trf_Felttekst(linje, Trf_Startnummer));
-    s.navn = Navn_I_Gruppen(Trf_Felttekst(linje, Trf_Navn));
+    std::string navn(Trf_Felttekst(linje, Trf_Navn));
+    s.styretegn = Erstat_Styretegn(navn);
+    s.navn = Navn_I_Gruppen(navn);
     s.rating = Tal(Trf_Felttekst(linje, Trf_Rating)).value_or(0);
+    s.fide_nummer = Tal_Af_Cifre(Trf_Felttekst(linje, Trf_Fide_Nummer)).value_or(0);
     s.foedselsdato = Foedselsdato_Fra_Trf(Trf_Felttekst(linje, Trf_Foedselsdato)).value_or(0);
     s.point_tiendedele = Point_Fra_Trf(Trf_Felttekst(linje, Trf_Point));
     s.runder.resize(static_cast<std::size_t>(Runder_I_Linje(linje)));
+    std::vector<Fejl> fejl;
     for (int r = 1; r <= static_cast<int>(s.runder.size()); ++r)
-        if (auto fejl = Laes_Runde(linje, r, s.runder[static_cast<std::size_t>(r - 1)])) return Fejl{*fejl, r};
+        if (auto f = Laes_Runde(linje, r, s.runder[static_cast<std::size_t>(r - 1)])) fejl.push_back({*f, r});
     while (!s.runder.empty() && s.runder.back().art == Sideart::Intet) s.runder.pop_back();
-    return std::nullopt;
+    return fejl;
 }
 
 std::string Vaerdi(std::string_view linje)
@@ -175,14 +202,15 @@ struct Import {
     Trf_Udfald udfald;
     std::string type;
 
-    bool Afvis(Trf_Importafvisning a, int spiller = 0, int runde = 0, int modstander = 0)
+    // A case of refusal `a`. The refusal is of the first kind found, and
+    // names every case of that kind, so that one reading shows the director
+    // all that must be mended.
+    void Afvis(Trf_Importafvisning a, int spiller = 0, int runde = 0, int modstander = 0)
     {
-        udfald.afvisning = a;
-        udfald.spiller = spiller;
-        udfald.runde = runde;
-        udfald.modstander = modstander;
-        return false;
+        if (udfald.afvisning == Trf_Importafvisning::Ingen) udfald.afvisning = a;
+        if (udfald.afvisning == a) udfald.tilfaelde.push_back({spiller, modstander, runde});
     }
+    bool Afvist() const { return udfald.afvisning != Trf_Importafvisning::Ingen; }
     int Antal() const { return static_cast<int>(fil.spillere.size()); }
     // the type given or read from the file: always A, D or M
     const Gruppetype& Typen() const { return *Find_Gruppetype(type); }
@@ -200,49 +228,67 @@ struct Import {
         return static_cast<int>(flest);
     }
 
-    bool Laes(const std::string& tekst);
+    bool Laes(std::string_view tekst);
+    void Navne();
     bool Startnumre();
     bool Graenser();
     bool Modstandere();
     bool Sider_Enige();
 };
 
-bool Import::Laes(const std::string& tekst)
+bool Import::Laes(std::string_view tekst)
 {
     for (const std::string& linje : Linjer(tekst)) {
         const std::string_view kode = std::string_view(linje).substr(0, Trf_Spillerpost.size());
-        if (kode == Trf_Turneringsnavn) fil.turneringsnavn = Vaerdi(linje);
-        else if (kode == Trf_Turneringstype) fil.typebeskrivelse = Vaerdi(linje);
+        if (kode == Trf_Turneringsnavn) {
+            std::string navn = Vaerdi(linje);
+            fil.styretegn = Erstat_Styretegn(navn);
+            fil.turneringsnavn = Uden_Blanke_I_Enderne(navn);
+        } else if (kode == Trf_Turneringstype) fil.typebeskrivelse = Vaerdi(linje);
         else if (kode == Trf_Antal_Runder || kode == Trf_Antal_Runder_2026) fil.runder = Tal(Vaerdi(linje));
         else if (kode == Trf_Spillerpost) {
             Trf_Spiller& s = fil.spillere.emplace_back();
             const auto fejl = Laes_Spiller(linje, s);
-            if (!s.nummer) return Afvis(Trf_Importafvisning::Ulaeseligt_Startnummer, Antal());
-            if (fejl) {
-                udfald.navne.assign(1, {});
-                udfald.navne.resize(static_cast<std::size_t>(*s.nummer) + 1);
-                udfald.navne[static_cast<std::size_t>(*s.nummer)] = s.navn;
-                return Afvis(fejl->afvisning, *s.nummer, fejl->runde);
-            }
+            if (s.nummer == 0) s.nummer.reset();  // numbers start at 1
+            if (!s.nummer) Afvis(Trf_Importafvisning::Ulaeseligt_Startnummer, Antal());
+            else
+                for (const Fejl& f : fejl) Afvis(f.afvisning, *s.nummer, f.runde);
         }
     }
-    return true;
+    Navne();
+    return !Afvist();
+}
+
+// The names by start number for the texts; of a number given twice, the first.
+void Import::Navne()
+{
+    udfald.navne.assign(1, {});
+    for (const auto& s : fil.spillere) {
+        if (!s.nummer) continue;
+        const auto nr = static_cast<std::size_t>(*s.nummer);
+        if (udfald.navne.size() <= nr) udfald.navne.resize(nr + 1);
+        if (udfald.navne[nr].empty()) udfald.navne[nr] = s.navn;
+    }
 }
 
 // The start numbers run 1..n, each once; the records then stand in that order.
 bool Import::Startnumre()
 {
-    if (fil.spillere.empty()) return Afvis(Trf_Importafvisning::Ingen_Spillere);
+    if (fil.spillere.empty()) Afvis(Trf_Importafvisning::Ingen_Spillere);
     std::stable_sort(fil.spillere.begin(), fil.spillere.end(),
                      [](const Trf_Spiller& a, const Trf_Spiller& b) { return *a.nummer < *b.nummer; });
-    for (std::size_t i = 1; i < fil.spillere.size(); ++i)
-        if (*fil.spillere[i].nummer == *fil.spillere[i - 1].nummer)
-            return Afvis(Trf_Importafvisning::Gentaget_Startnummer, *fil.spillere[i].nummer);
-    for (int nr = 1; nr <= Antal(); ++nr)
-        if (*Spiller_Nr(nr).nummer != nr) return Afvis(Trf_Importafvisning::Hul_I_Startnumre, nr);
-    udfald.navne.assign(1, {});
-    for (const auto& s : fil.spillere) udfald.navne.push_back(s.navn);
-    return true;
+    for (std::size_t i = 1; i < fil.spillere.size(); ++i) {
+        const int nr = *fil.spillere[i].nummer;
+        const bool naevnt = i >= 2 && *fil.spillere[i - 2].nummer == nr;
+        if (nr == *fil.spillere[i - 1].nummer && !naevnt) Afvis(Trf_Importafvisning::Gentaget_Startnummer, nr);
+    }
+    if (Afvist()) return false;
+    int naeste = 1;
+    for (const auto& s : fil.spillere) {
+        for (; naeste < *s.nummer; ++naeste) Afvis(Trf_Importafvisning::Hul_I_Startnumre, naeste);
+        naeste = *s.nummer + 1;
+    }
+    return !Afvist();
 }
 
 bool Import::Graenser()
@@ -250,20 +296,21 @@ bool Import::Graenser()
     const Gruppetype& graense = Typen();
     if (Antal() < graense.Faerrest_Spillere || Antal() > graense.Flest_Spillere) {
         udfald.meddelelse = graense.Afvisning;
-        return Afvis(Trf_Importafvisning::Graense);
+        Afvis(Trf_Importafvisning::Graense);
+        return false;
     }
     if (fil.runder) {
         for (int nr = 1; nr <= Antal(); ++nr)
             if (static_cast<int>(Spiller_Nr(nr).runder.size()) > *fil.runder)
-                return Afvis(Trf_Importafvisning::Runde_Efter_Rundeantal, nr, static_cast<int>(Spiller_Nr(nr).runder.size()));
+                Afvis(Trf_Importafvisning::Runde_Efter_Rundeantal, nr, static_cast<int>(Spiller_Nr(nr).runder.size()));
     }
-    if (!Typen().Monrad()) return true;
+    if (Afvist() || !Typen().Monrad()) return !Afvist();
     const int runder = fil.runder.value_or(Runder_Med_Data());
     if (runder < Faerrest_Partier || runder > Flest_Partier) {
         udfald.meddelelse = Partiafvisning;
-        return Afvis(Trf_Importafvisning::Graense, 0, runder);
+        Afvis(Trf_Importafvisning::Graense, 0, runder);
     }
-    return true;
+    return !Afvist();
 }
 
 bool Import::Modstandere()
@@ -272,9 +319,9 @@ bool Import::Modstandere()
         for (int r = 1; r <= static_cast<int>(Spiller_Nr(nr).runder.size()); ++r) {
             const Side& s = Runde(nr, r);
             if (s.art == Sideart::Parti && (s.modstander > Antal() || s.modstander == nr))
-                return Afvis(Trf_Importafvisning::Ugyldig_Modstander, nr, r);
+                Afvis(Trf_Importafvisning::Ugyldig_Modstander, nr, r);
         }
-    return true;
+    return !Afvist();
 }
 
 std::string_view Modsat_Farve(std::string_view farve)
@@ -301,11 +348,13 @@ bool Import::Sider_Enige()
             const Side& s = Runde(nr, r);
             if (s.art != Sideart::Parti) continue;
             const Side& m = Runde(s.modstander, r);
-            const bool enige = m.art == Sideart::Parti && m.modstander == nr && m.farve == Modsat_Farve(s.farve) &&
-                               Modresultat(s.resultat, m.resultat);
-            if (!enige) return Afvis(Trf_Importafvisning::Uenige_Sider, nr, r, s.modstander);
+            const bool naevner_tilbage = m.art == Sideart::Parti && m.modstander == nr;
+            // the agreement of two sides is the same seen from either: a pair is named once
+            if (naevner_tilbage && s.modstander < nr) continue;
+            const bool enige = naevner_tilbage && m.farve == Modsat_Farve(s.farve) && Modresultat(s.resultat, m.resultat);
+            if (!enige) Afvis(Trf_Importafvisning::Uenige_Sider, nr, r, s.modstander);
         }
-    return true;
+    return !Afvist();
 }
 
 // ------------------------------------------------------------ the group
@@ -361,6 +410,14 @@ void Placer(const Parti& p, int r, Gruppe_Type& g)
     g.Spillertabel[p.modstander].Resultat[r] = p.modresultat;
 }
 
+// Whether the refusal names the pair already.
+bool Naevnt(const Trf_Udfald& u, int spiller, int modstander)
+{
+    return std::ranges::any_of(u.tilfaelde, [&](const Trf_Tilfaelde& t) {
+        return t.spiller == spiller && t.modstander == modstander;
+    });
+}
+
 // The all-vs-all groups play their own schedule. A game the file has in
 // another round or with other colours goes to a round where the schedule
 // has that pair (one with the file's colours first), with the schedule's
@@ -384,10 +441,11 @@ bool Byg_Alle_Mod_Alle(Import& imp, Gruppe_Type& g)
             flyttes.push_back(&p);
     }
     for (const Parti* p : flyttes) {
-        const int plads = Ledig_Plads(*p, g);
-        if (plads == 0) return imp.Afvis(Trf_Importafvisning::Moedes_For_Ofte, p->spiller, 0, p->modstander);
-        Placer(*p, plads, g);
+        if (const int plads = Ledig_Plads(*p, g)) Placer(*p, plads, g);
+        else if (!Naevnt(imp.udfald, p->spiller, p->modstander))
+            imp.Afvis(Trf_Importafvisning::Moedes_For_Ofte, p->spiller, 0, p->modstander);
     }
+    if (imp.Afvist()) return false;
     if (!flyttes.empty()) imp.udfald.advarsler.push_back({Trf_Advarselsart::Omplaceret});
     return true;
 }
@@ -402,17 +460,35 @@ int Talte_Tiendedele(const Spiller& s, int runder)
     return tiendedele;
 }
 
+// The half-point byes of a player, by round.
+std::vector<int> Halvpoint_Fri_Runder(const Trf_Spiller& s)
+{
+    std::vector<int> runder;
+    for (std::size_t r = 1; r <= s.runder.size(); ++r)
+        if (s.runder[r - 1].halvpoint_fri) runder.push_back(static_cast<int>(r));
+    return runder;
+}
+
 void Advarsler(Import& imp, const Gruppe_Type& g)
 {
+    auto& advarsler = imp.udfald.advarsler;
+    if (imp.fil.styretegn) advarsler.push_back({Trf_Advarselsart::Styretegn, 0});
+    for (int nr = 1; nr <= imp.Antal(); ++nr)
+        if (imp.Spiller_Nr(nr).styretegn) advarsler.push_back({Trf_Advarselsart::Styretegn, nr});
     for (int nr = 1; nr <= imp.Antal(); ++nr) {
         const Trf_Spiller& s = imp.Spiller_Nr(nr);
         if (!Gyldig_Rating(s.rating))
-            imp.udfald.advarsler.push_back({Trf_Advarselsart::Rating, nr});
+            advarsler.push_back({Trf_Advarselsart::Rating, nr});
     }
+    for (int nr = 1; nr <= imp.Antal(); ++nr)
+        for (const int r : Halvpoint_Fri_Runder(imp.Spiller_Nr(nr)))
+            advarsler.push_back({.art = Trf_Advarselsart::Halvpoint_Fri, .spiller = nr, .runde = r});
     for (int nr = 1; nr <= imp.Antal(); ++nr) {
         const auto filens = imp.Spiller_Nr(nr).point_tiendedele;
-        const int talte = Talte_Tiendedele(g.Spillertabel[nr], g.Antal_Runder);
-        if (filens && *filens != talte) imp.udfald.advarsler.push_back({Trf_Advarselsart::Point, nr, *filens, talte});
+        // the half points of the byes are the file's, told of above
+        const int halvpoint_fri = 5 * static_cast<int>(Halvpoint_Fri_Runder(imp.Spiller_Nr(nr)).size());
+        const int talte = Talte_Tiendedele(g.Spillertabel[nr], g.Antal_Runder) + halvpoint_fri;
+        if (filens && *filens != talte) advarsler.push_back({Trf_Advarselsart::Point, nr, *filens, talte});
     }
 }
 
@@ -423,8 +499,10 @@ bool Byg_Gruppe(Import& imp, Gruppe_Type& g)
     g.Korrektion = "N";
     g.Antal_Spillere = static_cast<std::int16_t>(imp.Antal());
     g.Turneringsnavn = imp.fil.turneringsnavn;
+    imp.udfald.fide_numre.assign(1, 0);
     for (int nr = 1; nr <= imp.Antal(); ++nr) {
         const Trf_Spiller& s = imp.Spiller_Nr(nr);
+        imp.udfald.fide_numre.push_back(s.fide_nummer);
         Spiller& post = g.Spillertabel[nr];
         Ryd_Spiller(post);
         post.Navn = s.navn;
@@ -437,17 +515,25 @@ bool Byg_Gruppe(Import& imp, Gruppe_Type& g)
     return true;
 }
 
+// Reads, checks and builds; a refusal leaves the group as it was.
+void Importer(Import& imp, std::string_view tekst, std::string_view type, Gruppe_Type& g)
+{
+    if (!imp.Laes(tekst) || !imp.Startnumre()) return;
+    imp.type = type.empty() ? Type_Fra_Trf(imp.fil.typebeskrivelse) : type;
+    if (!imp.Graenser() || !imp.Modstandere() || !imp.Sider_Enige()) return;
+    // built apart, so that a refusal while placing the games leaves the group as it was
+    auto ny = std::make_unique<Gruppe_Type>(g);
+    if (!Byg_Gruppe(imp, *ny)) return;
+    g = *ny;
+}
+
 }  // namespace
 
 Trf_Udfald Indlaes_Trf(std::string_view tekst, std::string_view type, Gruppe_Type& g)
 {
     Import imp;
-    if (!imp.Laes(Som_Cp865(tekst)) || !imp.Startnumre()) return imp.udfald;
-    imp.type = type.empty() ? Type_Fra_Trf(imp.fil.typebeskrivelse) : type;
-    if (!imp.Graenser() || !imp.Modstandere() || !imp.Sider_Enige()) return imp.udfald;
-    // built apart, so that a refusal while placing the games leaves the group as it was
-    auto ny = std::make_unique<Gruppe_Type>(g);
-    if (!Byg_Gruppe(imp, *ny)) return imp.udfald;
-    g = *ny;
+    Importer(imp, tekst, type, g);
+    std::ranges::stable_sort(imp.udfald.tilfaelde, {},
+                             [](const Trf_Tilfaelde& t) { return std::pair(t.spiller, t.runde); });
     return imp.udfald;
 }

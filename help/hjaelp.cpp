@@ -101,6 +101,7 @@ bool Find_Hjaelpeside(std::string_view noegle)
 
 void Vis_Hjaelp(std::string_view emne)
 {
+    const Markoer_Vagt markoer;  // a menu's hidden cursor stays hidden, a field's shows again
     Skjul_Markoer();
     int side = 1;
     bool fundet = Find_Hjaelpeside(Hjaelpenoegle(emne, side));
@@ -124,5 +125,4 @@ void Vis_Hjaelp(std::string_view emne)
             fundet = Find_Hjaelpeside(Hjaelpenoegle(emne, side));
         }
     } while (tast != Tast_Esc && tast != Tast_End);
-    Vis_Markoer();
 }

@@ -22,5 +22,6 @@ void Luk_Hjaelpefil();
 // page is read into Hjaelpepost, otherwise the buffer is left as it was.
 bool Find_Hjaelpeside(std::string_view noegle);
 
-// Shows the topic in a window, paged with PgUp and PgDn, left with ESC or End.
+// Shows the topic in a window, paged with PgUp and PgDn, left with ESC or End;
+// the cursor is given back where it was, shown or hidden as it was.
 void Vis_Hjaelp(std::string_view emne);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "group/gruppetype.h"
 #include "group/tekst.h"
 #include "group/trf_format.h"
 #include "rating/placering.h"
@@ -47,15 +48,30 @@ std::optional<Trf_Runde> Runde_Uden_Modstander(int modstander, std::string_view 
     return Trf_Runde{0, Trf_Ingen_Farve, kode};
 }
 
-// Round k of a player; nothing for an empty round (no game or no result).
-std::optional<Trf_Runde> Runde(const Spiller& s, int k, int antal_spillere)
+// The result code of a game paired and not yet played.
+constexpr char Ikke_Spillet = ' ';
+
+// A Monrad round is paired before it is played, and the pairing is the
+// group's own: it goes out with a blank result when both sides name each
+// other. An all-vs-all group's schedule is its type's, made anew on import.
+bool Parret_Ikke_Spillet(const Gruppe_Type& g, int nummer, int k)
 {
+    const Spiller& s = g.Spillertabel[nummer];
+    return Er_Monrad(g) && !Halve_Point(s.Resultat[k].tekst()) && g.Spillertabel[s.Modstander[k]].Modstander[k] == nummer;
+}
+
+// Round k of a player; nothing for an empty round (no game, or a game
+// without a result that is no pairing to keep).
+std::optional<Trf_Runde> Runde(const Gruppe_Type& g, int nummer, int k)
+{
+    const Spiller& s = g.Spillertabel[nummer];
     const int modstander = s.Modstander[k];
     const std::string_view resultat = s.Resultat[k].tekst();
-    if (modstander < 1 || modstander > antal_spillere) return Runde_Uden_Modstander(modstander, resultat);
-    const auto kode = Partikode(resultat);
-    if (!kode) return std::nullopt;  // a game whose result is not entered
-    return Trf_Runde{modstander, Trf_Farvekode(s.Farve[k].tekst()), *kode};
+    if (modstander < 1 || modstander > g.Antal_Spillere) return Runde_Uden_Modstander(modstander, resultat);
+    const char farve = Trf_Farvekode(s.Farve[k].tekst());
+    if (const auto kode = Partikode(resultat)) return Trf_Runde{modstander, farve, *kode};
+    if (Parret_Ikke_Spillet(g, nummer, k)) return Trf_Runde{modstander, farve, Ikke_Spillet};
+    return std::nullopt;
 }
 
 void Saet(std::string& linje, Trf_Felt felt, std::string_view tekst)
@@ -88,7 +104,7 @@ std::string Spillerpost(const Gruppe_Type& g, int nummer, int aar_nu)
     Saet(linje, Trf_Point, Real_Tekst(s.Turn_Resultat, Trf_Point.Bredde, 1));
     Saet_Tal(linje, Trf_Placering, s.Placering_Fra);
     for (int k = 1; k <= Runder_I_Brug(g); ++k) {
-        const auto runde = Runde(s, k, g.Antal_Spillere);
+        const auto runde = Runde(g, nummer, k);
         if (!runde) continue;
         if (runde->Modstander == 0) Saet(linje, Trf_Rundemodstander(k), Trf_Ingen_Modstander);
         else Saet_Tal(linje, Trf_Rundemodstander(k), runde->Modstander);

@@ -47,9 +47,13 @@ void Opdater_Fra_Variabel(Felt& f)
     f.indhold.markoer = std::min(f.indhold.markoer, f.billede.antal());
 }
 
-void Tegn_Felt(Formularterminal& terminal, const Felt& f, Farvepar farve)
+void Tegn_Felt(Formularterminal& terminal, const Felt& f, Farvepar farve, bool aktiv = false)
 {
-    terminal.Skriv(f.x, f.y, farve, Feltbillede(f.indhold, f.billede));
+    const auto billede = Feltbillede(f.indhold, f.billede);
+    if (aktiv)
+        terminal.Skriv_Fremhaevet(f.x, f.y, farve, billede);
+    else
+        terminal.Skriv(f.x, f.y, farve, billede);
 }
 
 std::string Taltekst(double v)
@@ -105,7 +109,11 @@ private:
     Felt& F() { return F(felt_); }
     bool Gyldigt(int nr) const { return nr >= 1 && nr <= static_cast<int>(tabel_.felter.size()); }
 
-    void Tegn(int nr) { Tegn_Felt(terminal_, F(nr), aktiv_ && nr == felt_ ? tabel_.aktiv : tabel_.andre); }
+    void Tegn(int nr)
+    {
+        const bool aktiv = aktiv_ && nr == felt_;
+        Tegn_Felt(terminal_, F(nr), aktiv ? tabel_.aktiv : tabel_.andre, aktiv);
+    }
 
     void Placer_Markoer()
     {
@@ -219,6 +227,10 @@ public:
     void Skriv(int x, int y, Farvepar farve, std::string_view tekst) override
     {
         Skriv_Tekst(x, y, farve.fg, farve.bg, tekst);
+    }
+    void Skriv_Fremhaevet(int x, int y, Farvepar farve, std::string_view tekst) override
+    {
+        ::Skriv_Fremhaevet(x, y, farve.fg, farve.bg, tekst);
     }
     void Saet_Markoer(int x, int y) override
     {

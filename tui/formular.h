@@ -87,6 +87,8 @@ public:
     virtual Tast Laes_Tast() = 0;
     virtual void Bip() = 0;
     virtual void Skriv(int x, int y, Farvepar farve, std::string_view tekst) = 0;
+    // The active field, which must stand out even without colours.
+    virtual void Skriv_Fremhaevet(int x, int y, Farvepar farve, std::string_view tekst) { Skriv(x, y, farve, tekst); }
     virtual void Saet_Markoer(int x, int y) = 0;
     // The message line of a field: the cells beneath are saved first and
     // restored by Luk_Beskedlinje.

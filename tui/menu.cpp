@@ -77,7 +77,7 @@ public:
         set_menu_format(menu_, static_cast<int>(punkter.size()), 1);
         set_menu_mark(menu_, "");
         menu_opts_off(menu_, O_SHOWDESC);
-        set_menu_fore(menu_, terminal::Farveattribut(menu.Farver[0], menu.Farver[1]));
+        set_menu_fore(menu_, terminal::Farveattribut(menu.Farver[0], menu.Farver[1], true));
         set_menu_back(menu_, terminal::Farveattribut(menu.Farver[2], menu.Farver[3]));
         set_menu_grey(menu_, terminal::Farveattribut(menu.Farver[2], menu.Farver[3]));
         post_menu(menu_);

@@ -31,10 +31,21 @@ namespace terminal {
 bool Markoeren_Er_Synlig() { return Markoer_Synlig; }
 }  // namespace terminal
 
-void Skriv_Tekst(int x, int y, int fg, int bg, std::string_view tekst)
+namespace {
+
+void Skriv_Celler(int x, int y, int fg, int bg, bool fremhaevet, std::string_view tekst)
 {
     for (std::size_t i = 0; i < tekst.size() && x + static_cast<int>(i) <= terminal::Bredde; ++i)
-        terminal::Skriv_Celle(x + static_cast<int>(i), y, static_cast<std::uint8_t>(tekst[i]), fg, bg);
+        terminal::Skriv_Celle(x + static_cast<int>(i), y, static_cast<std::uint8_t>(tekst[i]), fg, bg, fremhaevet);
+}
+
+}  // namespace
+
+void Skriv_Tekst(int x, int y, int fg, int bg, std::string_view tekst) { Skriv_Celler(x, y, fg, bg, false, tekst); }
+
+void Skriv_Fremhaevet(int x, int y, int fg, int bg, std::string_view tekst)
+{
+    Skriv_Celler(x, y, fg, bg, true, tekst);
 }
 
 void Skriv_Centreret(int y, int fg, int bg, std::string_view tekst)

@@ -18,6 +18,9 @@ struct Farvepar {
 };
 
 void Skriv_Tekst(int x, int y, int fg, int bg, std::string_view tekst);
+// Text that must stand out, as the chosen item and the active field: in its
+// colours, and where the terminal has no colours in reverse video (or bold).
+void Skriv_Fremhaevet(int x, int y, int fg, int bg, std::string_view tekst);
 void Skriv_Centreret(int y, int fg, int bg, std::string_view tekst);
 // Style 0 blanks, 1 single line, 2 double line; the inside is cleared.
 void Tegn_Boks(int x1, int y1, int x2, int y2, int fg, int bg, int stil);
@@ -41,6 +44,21 @@ public:
 void Saet_Markoer(int x, int y);
 void Skjul_Markoer();
 void Vis_Markoer();
+
+// The cursor's place and whether it shows, given back as they were when the
+// guard goes out of scope: a screen shown over another leaves its cursor
+// as it found it.
+class Markoer_Vagt {
+public:
+    Markoer_Vagt();
+    ~Markoer_Vagt();
+    Markoer_Vagt(const Markoer_Vagt&) = delete;
+    Markoer_Vagt& operator=(const Markoer_Vagt&) = delete;
+
+private:
+    int x_, y_;
+    bool synlig_;
+};
 
 // A window saves the cells and the cursor beneath, then draws like
 // Tegn_Boks; styles 5..9 are 0..4 with a shadow. At most 10 are open.

@@ -91,12 +91,14 @@ void Skaermtegner::Saet_Farver(std::string& ud, const Tegncelle& celle)
     if (farver_kendt_ && farver_.samme_farver(celle)) return;
     std::vector<std::string> stykker;
     Tegncelle nu = farver_;
-    // bold and the terminal's own colours come back only by a reset
-    if (!farver_kendt_ || (nu.fed && !celle.fed) || (celle.fg < 0 && nu.fg >= 0) || (celle.bg < 0 && nu.bg >= 0)) {
+    // bold, reverse video and the terminal's own colours come back only by a reset
+    if (!farver_kendt_ || (nu.fed && !celle.fed) || (nu.omvendt && !celle.omvendt) || (celle.fg < 0 && nu.fg >= 0) ||
+        (celle.bg < 0 && nu.bg >= 0)) {
         stykker.push_back(evner_.sgr0);
         nu = Tegncelle{};
     }
     if (celle.fed && !nu.fed) stykker.push_back(evner_.fed);
+    if (celle.omvendt && !nu.omvendt) stykker.push_back(evner_.omvendt);
     if (celle.fg != nu.fg && evner_.setaf) stykker.push_back(evner_.setaf(celle.fg));
     if (celle.bg != nu.bg && evner_.setab) stykker.push_back(evner_.setab(celle.bg));
     ud += Flet(stykker);
@@ -109,7 +111,7 @@ int Skaermtegner::Skriv_Fra(std::string& ud, const std::vector<Tegncelle>& skaer
     const auto i = [&](int kolonne) { return static_cast<std::size_t>(y * bredde_ + kolonne); };
     const bool nederst = y == hoejde_ - 1;
     const int sidste = nederst && evner_.sidste_celle_ruller ? bredde_ - 2 : bredde_ - 1;
-    if (x > sidste) return x + 1;  // that cell is left as it is rather than scroll the screen
+    if (x > sidste) return Skriv_Sidste_Celle(ud, skaerm);
     const Tegncelle& celle = skaerm[i(x)];
     Flyt(ud, x, y);
     Saet_Farver(ud, celle);
@@ -131,6 +133,39 @@ int Skaermtegner::Skriv_Fra(std::string& ud, const std::vector<Tegncelle>& skaer
     // behind the last column the terminals disagree on where the cursor is
     if (markoer_.x >= bredde_) markoer_ = {};
     return x + n;
+}
+
+int Skaermtegner::Skriv_Sidste_Celle(std::string& ud, const std::vector<Tegncelle>& skaerm)
+{
+    const int x = bredde_ - 1, y = hoejde_ - 1;
+    const auto i = [&](int kolonne) { return static_cast<std::size_t>(y * bredde_ + kolonne); };
+    const Tegncelle& sidste = skaerm[i(x)];
+    if (!evner_.margen_fra.empty() && !evner_.margen_til.empty()) {
+        Flyt(ud, x, y);
+        Saet_Farver(ud, sidste);
+        ud += evner_.margen_fra;
+        tegnsaet::Tilfoej_Utf8(ud, sidste.tegn);
+        ud += evner_.margen_til;
+    } else if (!evner_.indsaet_foer.empty() && x > 0) {
+        // written in the cell before, then that cell's own character
+        // inserted in front of it, which moves it into the last cell
+        const Tegncelle& foer = skaerm[i(x - 1)];
+        Flyt(ud, x - 1, y);
+        Saet_Farver(ud, sidste);
+        tegnsaet::Tilfoej_Utf8(ud, sidste.tegn);
+        markoer_.x = x;
+        Flyt(ud, x - 1, y);
+        Saet_Farver(ud, foer);
+        ud += evner_.indsaet_foer;
+        tegnsaet::Tilfoej_Utf8(ud, foer.tegn);
+        ud += evner_.indsaet_efter;
+        vist_[i(x - 1)] = foer;
+    } else {
+        return bredde_;  // left as it is rather than scroll the screen
+    }
+    vist_[i(x)] = sidste;
+    markoer_ = {};  // behind the last column the terminals disagree on where the cursor is
+    return bredde_;
 }
 
 std::string Skaermtegner::Tegn(const std::vector<Tegncelle>& skaerm, int x, int y, bool synlig)

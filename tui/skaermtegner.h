@@ -20,9 +20,13 @@ struct Tegncelle {
     short fg = -1;  // the terminal's colour numbers; -1 its own default
     short bg = -1;
     bool fed = false;
+    bool omvendt = false;  // reverse video
 
     bool operator==(const Tegncelle&) const = default;
-    bool samme_farver(const Tegncelle& c) const { return fg == c.fg && bg == c.bg && fed == c.fed; }
+    bool samme_farver(const Tegncelle& c) const
+    {
+        return fg == c.fg && bg == c.bg && fed == c.fed && omvendt == c.omvendt;
+    }
 };
 
 // The terminal's control strings. A function left empty is a capability
@@ -34,8 +38,15 @@ struct Terminalevner {
     std::function<std::string(short farve)> setaf, setab;
     // one printable ASCII character written n times
     std::function<std::string(char tegn, int n)> rep;
-    std::string sgr0, fed, civis, cnorm, ryd;
+    std::string sgr0, fed, omvendt, civis, cnorm, ryd;
     bool sidste_celle_ruller = false;  // writing the last cell of the last line scrolls
+    // Where it scrolls, the last cell is written with the automatic margins
+    // switched off (both strings given), or else written one cell early and
+    // pushed into place by inserting the cell before it: the bytes that go
+    // before and after the inserted character. Empty where the terminal
+    // has no such means; the cell is then left as it is.
+    std::string margen_fra, margen_til;
+    std::string indsaet_foer, indsaet_efter;
 };
 
 class Skaermtegner {
@@ -60,6 +71,8 @@ private:
     void Saet_Farver(std::string& ud, const Tegncelle& celle);
     // Writes the changed cells of one row from x on; returns where it stopped.
     int Skriv_Fra(std::string& ud, const std::vector<Tegncelle>& skaerm, int x, int y);
+    // The last cell where writing it scrolls; returns the width.
+    int Skriv_Sidste_Celle(std::string& ud, const std::vector<Tegncelle>& skaerm);
 
     Terminalevner evner_;
     int bredde_, hoejde_;

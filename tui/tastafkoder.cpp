@@ -1,6 +1,10 @@
 #include "tui/tastafkoder.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <iterator>
+#include <system_error>
 #include <utility>
 
 #include "group/tekst.h"
@@ -52,10 +56,22 @@ struct Tastafkoder::Stykke {
     std::size_t laengde = 0;
 };
 
-Tastafkoder::Tastafkoder()
+long long Esc_Frist(const char* escdelay)
+{
+    if (escdelay == nullptr) return Esc_Frist_Ms;
+    const char* slut = escdelay + std::strlen(escdelay);
+    long long ms = -1;
+    const auto [stop, fejl] = std::from_chars(escdelay, slut, ms);
+    if (fejl != std::errc{} || stop != slut || ms < 0 || ms > 60'000) return Esc_Frist_Ms;
+    return ms;
+}
+
+Tastafkoder::Tastafkoder(long long esc_frist_ms) : esc_frist_(std::max(0LL, esc_frist_ms))
 {
     for (const auto& [sekvens, tast] : Kendte_Sekvenser) sekvenser_.emplace(sekvens, tast);
 }
+
+void Tastafkoder::Saet_Esc_Frist(long long esc_frist_ms) { esc_frist_ = std::max(0LL, esc_frist_ms); }
 
 void Tastafkoder::Kend_Sekvens(std::string sekvens, Tast tast) { sekvenser_[std::move(sekvens)] = tast; }
 
@@ -63,49 +79,85 @@ void Tastafkoder::Modtag(std::string_view bytes, long long nu)
 {
     if (bytes.empty()) return;
     ventende_ += bytes;
-    modtaget_ = nu;
+    laesninger_.push_back({ventende_.size(), nu});
 }
 
-Tastafkoder::Stykke Tastafkoder::Laes_Stykke(std::size_t fra, bool udloebet) const
+long long Tastafkoder::Ventetid_Efter(unsigned char byte) const
+{
+    return byte == Esc ? esc_frist_ : std::max(Sekvens_Frist_Ms, esc_frist_);
+}
+
+std::size_t Tastafkoder::Stykkets_Graense() const
+{
+    const std::size_t ende = std::min(ventende_.size(), start_ + Laengste_Sekvens);
+    const auto foerste = std::upper_bound(laesninger_.begin(), laesninger_.end(), start_,
+                                          [](std::size_t i, const Laesning& l) { return i < l.slut; });
+    for (auto l = foerste; l != laesninger_.end() && l->slut < ende; ++l) {
+        const long long pause = std::next(l)->tid - l->tid;
+        if (pause > Ventetid_Efter(static_cast<unsigned char>(ventende_[l->slut - 1]))) return l->slut;
+    }
+    return ende;
+}
+
+Tastafkoder::Stykke Tastafkoder::Foerste_Stykke(bool udloebet) const
+{
+    const std::size_t graense = Stykkets_Graense();
+    // bytes that came too late, or too many, can no longer complete the key
+    const bool afskaaret = graense < ventende_.size() || graense - start_ == Laengste_Sekvens;
+    return Laes_Stykke(start_, graense, udloebet || afskaaret);
+}
+
+Tastafkoder::Stykke Tastafkoder::Laes_Sekvens(std::size_t fra, std::size_t ende, bool udloebet) const
 {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(ventende_[i]); };
-    const std::size_t ende = ventende_.size();
+    const unsigned char anden = byte(fra + 1);
+    std::size_t i = fra + 2;
+    const bool konsol_f = anden == '[' && i < ende && byte(i) == '[';  // ESC [ [ A: F1 of the Linux console
+    if (konsol_f) ++i;
+    // parameter and intermediate bytes; after ESC O only parameters
+    while (!konsol_f && i < ende && Mellem(byte(i), anden == '[' ? 0x20 : 0x30, 0x3F)) ++i;
+    if (i >= ende) return udloebet ? Stykke{Stykke::Sekvens, ende - fra} : Stykke{Stykke::Mangler};
+    // a byte that cannot belong to the sequence ends it before that byte
+    return Mellem(byte(i), 0x40, 0x7E) ? Stykke{Stykke::Sekvens, i + 1 - fra} : Stykke{Stykke::Sekvens, i - fra};
+}
+
+Tastafkoder::Stykke Tastafkoder::Laes_Stykke(std::size_t fra, std::size_t ende, bool udloebet) const
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(ventende_[i]); };
     const auto mangler = [&](Stykke::Art art, std::size_t til) {
         return udloebet ? Stykke{art, til - fra} : Stykke{Stykke::Mangler};
     };
-    const unsigned char foerste = byte(fra);
-
-    if (foerste != Esc) {  // a character: one byte, or the bytes of one UTF-8 sequence
+    const auto tegn = [&](std::size_t fra_tegn) -> Stykke {  // one byte, or the bytes of one UTF-8 sequence
+        const unsigned char foerste = byte(fra_tegn);
         const std::size_t antal = Mellem(foerste, 0xC2, 0xDF) ? 2 : Mellem(foerste, 0xE0, 0xEF) ? 3
                                 : Mellem(foerste, 0xF0, 0xF4) ? 4 : foerste < 0x80 ? 1 : 0;
         if (antal == 0) return {Stykke::Ugyldigt, 1};
-        for (std::size_t i = fra + 1; i < fra + antal; ++i) {
-            if (i >= ende) return mangler(Stykke::Ugyldigt, i);
-            if ((byte(i) & 0xC0) != 0x80) return {Stykke::Ugyldigt, i - fra};
+        for (std::size_t i = fra_tegn + 1; i < fra_tegn + antal; ++i) {
+            if (i >= ende) return udloebet ? Stykke{Stykke::Ugyldigt, i - fra_tegn} : Stykke{Stykke::Mangler};
+            if ((byte(i) & 0xC0) != 0x80) return {Stykke::Ugyldigt, i - fra_tegn};
         }
         return {Stykke::Tegn, antal};
-    }
+    };
+
+    if (byte(fra) != Esc) return tegn(fra);
     if (fra + 1 >= ende) return mangler(Stykke::Sekvens, ende);
     const unsigned char anden = byte(fra + 1);
-    if (anden == '[' || anden == 'O') {
-        std::size_t i = fra + 2;
-        const bool konsol_f = anden == '[' && i < ende && byte(i) == '[';  // ESC [ [ A: F1 of the Linux console
-        if (konsol_f) ++i;
-        // parameter and intermediate bytes; after ESC O only parameters
-        while (!konsol_f && i < ende && Mellem(byte(i), anden == '[' ? 0x20 : 0x30, 0x3F)) ++i;
-        if (i >= ende) return mangler(Stykke::Sekvens, ende);
-        // a byte that cannot belong to the sequence ends it before that byte
-        return Mellem(byte(i), 0x40, 0x7E) ? Stykke{Stykke::Sekvens, i + 1 - fra} : Stykke{Stykke::Sekvens, i - fra};
+    if (anden == '[' || anden == 'O') return Laes_Sekvens(fra, ende, udloebet);
+    // ESC before another key (Alt + key): the two are one key. The other key
+    // is a character, a sequence (ESC ESC [ A) or ESC itself; a run of ESCs
+    // is read two by two, never as one piece.
+    if (anden == Esc) {
+        if (fra + 2 >= ende) return mangler(Stykke::Sekvens, ende);
+        if (byte(fra + 2) != '[' && byte(fra + 2) != 'O') return {Stykke::Sekvens, 2};
     }
-    // ESC before another key (Alt + key): the two are one key
-    const Stykke efter = Laes_Stykke(fra + 1, udloebet);
+    const Stykke efter = anden == Esc ? Laes_Sekvens(fra + 1, ende, udloebet) : tegn(fra + 1);
     if (efter.art == Stykke::Mangler) return efter;
     return {Stykke::Sekvens, 1 + efter.laengde};
 }
 
-Afkodet_Tast Tastafkoder::Som_Tast(const Stykke& stykke, std::size_t fra) const
+Afkodet_Tast Tastafkoder::Som_Tast(const Stykke& stykke) const
 {
-    const std::string_view bytes = std::string_view(ventende_).substr(fra, stykke.laengde);
+    const std::string_view bytes = std::string_view(ventende_).substr(start_, stykke.laengde);
     constexpr Afkodet_Tast Ukendt{Ingen_Tast, true};
     switch (stykke.art) {
     case Stykke::Tegn: {
@@ -127,23 +179,47 @@ Afkodet_Tast Tastafkoder::Som_Tast(const Stykke& stykke, std::size_t fra) const
     }
 }
 
+void Tastafkoder::Fjern(std::size_t antal)
+{
+    start_ += antal;
+    while (!laesninger_.empty() && laesninger_.front().slut <= start_) laesninger_.pop_front();
+    if (start_ >= ventende_.size()) {
+        ventende_.clear();
+        start_ = 0;
+    } else if (start_ >= 4096 && 2 * start_ >= ventende_.size()) {
+        ventende_.erase(0, start_);
+        for (Laesning& l : laesninger_) l.slut -= start_;
+        start_ = 0;
+    }
+}
+
+void Tastafkoder::Kasser_Resten_Af_Sekvens()
+{
+    while (kasserer_ && start_ < ventende_.size()) {
+        const auto byte = static_cast<unsigned char>(ventende_[start_]);
+        kasserer_ = Mellem(byte, 0x20, 0x3F);
+        if (kasserer_ || Mellem(byte, 0x40, 0x7E)) Fjern(1);
+    }
+}
+
 std::optional<Afkodet_Tast> Tastafkoder::Naeste(long long nu)
 {
-    if (ventende_.empty()) return std::nullopt;
-    const bool udloebet = Frist(nu) == 0;
-    const Stykke stykke = Laes_Stykke(0, udloebet);
+    Kasser_Resten_Af_Sekvens();
+    if (start_ >= ventende_.size()) return std::nullopt;
+    const Stykke stykke = Foerste_Stykke(Frist(nu) == 0);
     if (stykke.art == Stykke::Mangler) return std::nullopt;
-    const Afkodet_Tast tast = Som_Tast(stykke, 0);
-    ventende_.erase(0, stykke.laengde);
+    const Afkodet_Tast tast = Som_Tast(stykke);
+    kasserer_ = stykke.art == Stykke::Sekvens && stykke.laengde == Laengste_Sekvens;
+    Fjern(stykke.laengde);
     return tast;
 }
 
 long long Tastafkoder::Frist(long long nu) const
 {
-    if (ventende_.empty()) return -1;
-    if (Laes_Stykke(0, false).art != Stykke::Mangler) return 0;
-    const long long frist = ventende_.back() == Esc ? Esc_Frist_Ms : Sekvens_Frist_Ms;
-    return std::max(0LL, frist - (nu - modtaget_));
+    if (start_ >= ventende_.size()) return -1;
+    if (kasserer_ || Foerste_Stykke(false).art != Stykke::Mangler) return 0;
+    const long long frist = Ventetid_Efter(static_cast<unsigned char>(ventende_.back()));
+    return std::max(0LL, frist - (nu - laesninger_.back().tid));
 }
 
 }  // namespace terminal

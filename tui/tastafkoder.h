@@ -11,10 +11,18 @@
 // unknown key too; only ESC alone is ESC. Ctrl-C and Ctrl-\, which the
 // terminal passes on as characters, are unknown keys as well.
 //
+// What belongs together is told by when the bytes came, not by when the
+// program looks: a byte that came longer after the one before it than that
+// one waits for a follower begins a key of its own, so ESC and a key typed
+// later stay two keys even when the program was busy meanwhile. Bytes of one
+// read always came together.
+//
 // Nothing here touches the terminal: the bytes come in with the time they
 // arrived, so a test can feed sequences in pieces.
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,10 +32,17 @@
 
 namespace terminal {
 
-// How long ESC waits for a following byte before it stands alone.
+// How long ESC waits for a following byte before it stands alone, unless
+// the environment's ESCDELAY says otherwise.
 inline constexpr long long Esc_Frist_Ms = 25;
 // How long a sequence or a character begun waits for its next byte.
 inline constexpr long long Sekvens_Frist_Ms = 100;
+// No terminal sends a longer key; bytes beyond it are no part of one.
+inline constexpr std::size_t Laengste_Sekvens = 32;
+
+// The escape delay from ESCDELAY (milliseconds, as curses programs read it);
+// the default when it is unset or no number of milliseconds up to a minute.
+long long Esc_Frist(const char* escdelay);
 
 struct Afkodet_Tast {
     Tast tast;            // Ingen_Tast for a key the program has no use for
@@ -38,7 +53,9 @@ struct Afkodet_Tast {
 
 class Tastafkoder {
 public:
-    Tastafkoder();
+    Tastafkoder() : Tastafkoder(Esc_Frist_Ms) {}
+    explicit Tastafkoder(long long esc_frist_ms);
+    void Saet_Esc_Frist(long long esc_frist_ms);
 
     // A sequence the terminal's description gives for a key; it wins over
     // a built-in one that is the same.
@@ -57,11 +74,32 @@ public:
 
 private:
     struct Stykke;
-    Stykke Laes_Stykke(std::size_t fra, bool udloebet) const;
-    Afkodet_Tast Som_Tast(const Stykke& stykke, std::size_t fra) const;
+    // The key that the pending bytes begin with.
+    Stykke Foerste_Stykke(bool udloebet) const;
+    Stykke Laes_Stykke(std::size_t fra, std::size_t ende, bool udloebet) const;
+    Stykke Laes_Sekvens(std::size_t fra, std::size_t ende, bool udloebet) const;
+    Afkodet_Tast Som_Tast(const Stykke& stykke) const;
+    // Where the key that begins the pending bytes must end at the latest.
+    std::size_t Stykkets_Graense() const;
+    long long Ankomst(std::size_t i) const;
+    long long Ventetid_Efter(unsigned char byte) const;
+    void Fjern(std::size_t antal);
+    void Kasser_Resten_Af_Sekvens();
 
+    // The bytes not yet taken, from start_ on; what lies before start_ is
+    // dropped now and then, so taking a key costs no copy of the rest.
     std::string ventende_;
-    long long modtaget_ = 0;  // when the last byte came
+    std::size_t start_ = 0;
+    // Each read: the end of its bytes in ventende_ and when it came.
+    struct Laesning {
+        std::size_t slut;
+        long long tid;
+    };
+    std::deque<Laesning> laesninger_;
+    // A sequence cut at the longest length: its remaining parameter bytes
+    // and its final byte are dropped as they come.
+    bool kasserer_ = false;
+    long long esc_frist_;
     std::map<std::string, Tast, std::less<>> sekvenser_;
 };
 

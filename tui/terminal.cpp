@@ -129,6 +129,19 @@ short Par_For(int fg, int bg)
 // capability out; the form is xterm's.
 std::string Gentag_Som_Xterm(char tegn, int n) { return std::string(1, tegn) + "\x1b[" + std::to_string(n - 1) + "b"; }
 
+// How a character is inserted: in insert mode, or after one inserted blank.
+void Laes_Indsaettelse(Terminalevner& e)
+{
+    if (Gyldig(tigetstr("smir")) && Gyldig(tigetstr("rmir"))) {
+        e.indsaet_foer = Evne("smir");
+        e.indsaet_efter = Evne("rmir");
+    } else if (Gyldig(tigetstr("ich1"))) {
+        e.indsaet_foer = Evne("ich1");
+    } else if (const char* ich = tigetstr("ich"); Gyldig(ich)) {
+        e.indsaet_foer = Som_Bytes(tiparm(ich, 1));
+    }
+}
+
 Terminalevner Laes_Evner()
 {
     Terminalevner e;
@@ -153,10 +166,14 @@ Terminalevner Laes_Evner()
         e.rep = Gentag_Som_Xterm;
     e.sgr0 = Evne("sgr0");
     e.fed = Evne("bold");
+    e.omvendt = Evne("rev");
     e.civis = Evne("civis");
     e.cnorm = Evne("cnorm");
     e.ryd = Evne("clear");
     e.sidste_celle_ruller = tigetflag("am") == 1 && tigetflag("xenl") != 1;
+    e.margen_fra = Evne("rmam");
+    e.margen_til = Evne("smam");
+    Laes_Indsaettelse(e);
     return e;
 }
 
@@ -426,6 +443,8 @@ Tegncelle Som_Tegncelle(const cchar_t& celle)
     getcchar(&celle, tekst, &attributter, &par, nullptr);
     Tegncelle c = par > 0 && par < 256 ? Parrets_Farver[static_cast<std::size_t>(par)] : Tegncelle{};
     c.tegn = tekst[0] != L'\0' ? static_cast<char32_t>(tekst[0]) : U' ';
+    c.fed = c.fed || (attributter & A_BOLD) != 0;
+    c.omvendt = (attributter & A_REVERSE) != 0;
     return c;
 }
 
@@ -446,27 +465,28 @@ bool Vaelg_Lokalitet()
     return false;
 }
 
-Udseende Farver(int fg, int bg)
+Udseende Farver(int fg, int bg, bool fremhaevet)
 {
     fg &= 15;
     bg &= 15;
-    if (!Aktiv || !has_colors()) return {A_NORMAL, 0};
+    if (!Aktiv) return {A_NORMAL, 0};
+    if (!has_colors()) return {fremhaevet ? (Gyldig(tigetstr("rev")) ? A_REVERSE : A_BOLD) : A_NORMAL, 0};
     const attr_t fed = COLORS < 16 && (fg & 8) ? A_BOLD : A_NORMAL;
     return {fed, Par_For(fg, bg)};
 }
 
-attr_t Farveattribut(int fg, int bg)
+attr_t Farveattribut(int fg, int bg, bool fremhaevet)
 {
-    const Udseende u = Farver(fg, bg);
+    const Udseende u = Farver(fg, bg, fremhaevet);
     return u.attributter | COLOR_PAIR(u.par);
 }
 
-void Skriv_Celle(int x, int y, std::uint8_t tegn, int fg, int bg)
+void Skriv_Celle(int x, int y, std::uint8_t tegn, int fg, int bg, bool fremhaevet)
 {
     // control codes show as blanks
     const char32_t kode = tegn < 32 || tegn == 127 ? U' ' : tegnsaet::Til_Unicode(tegn);
     const wchar_t tekst[2] = {static_cast<wchar_t>(kode), L'\0'};
-    const Udseende u = Farver(fg, bg);
+    const Udseende u = Farver(fg, bg, fremhaevet);
     cchar_t celle;
     setcchar(&celle, tekst, u.attributter, u.par, nullptr);
     Saet_Celle(x, y, celle);
@@ -546,6 +566,7 @@ void Start_Skaerm()
     Tegner.emplace(Laes_Evner(), Bredde, Hoejde);
     Ryd_Og_Skjul = Evne("sgr0") + Evne("clear") + Evne("civis");
     Kend_Beskrivelsens_Taster();
+    Afkoder.Saet_Esc_Frist(Esc_Frist(std::getenv("ESCDELAY")));
     Forbered_Gendannelse();
     Aktiv = true;
     static bool registreret = false;
@@ -591,7 +612,8 @@ Tast Laes_Tast()
     }
 }
 
+// One beep per update: a pasted flood of unknown keys rings once, not once a key.
 void Bip(int, int)
 {
-    if (Aktiv) Ventende_Bytes += Evne("bel");
+    if (Aktiv && Ventende_Bytes.empty()) Ventende_Bytes = Evne("bel");
 }

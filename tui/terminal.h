@@ -33,19 +33,22 @@ bool Vaelg_Lokalitet();
 using Lokalitetsopslag = char* (*)(int kategori, const char* navn);
 void Saet_Lokalitetsopslag(Lokalitetsopslag opslag);
 
-// The curses attributes (colour pair included) of a PC colour pair, 0..15 each.
+// The curses attributes (colour pair included) of a PC colour pair, 0..15
+// each. What must stand out (fremhaevet: the chosen item, the active field)
+// shows on a terminal without colours in reverse video, or bold where it
+// has no reverse video.
 struct Udseende {
     attr_t attributter;
     short par;
 };
-Udseende Farver(int fg, int bg);
+Udseende Farver(int fg, int bg, bool fremhaevet = false);
 // The same as one attribute value, for the menu and form libraries.
-attr_t Farveattribut(int fg, int bg);
+attr_t Farveattribut(int fg, int bg, bool fremhaevet = false);
 
 // The cell at column x, row y (from 1) as a code page 865 character in
 // colours. The cell services leave the cursor where it is and ignore
 // positions off the 80 x 25 screen.
-void Skriv_Celle(int x, int y, std::uint8_t tegn, int fg, int bg);
+void Skriv_Celle(int x, int y, std::uint8_t tegn, int fg, int bg, bool fremhaevet = false);
 
 // Whole cells (character and colours) for saving and restoring.
 cchar_t Laes_Celle(int x, int y);

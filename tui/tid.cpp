@@ -1,4 +1,5 @@
 // The clock and date texts of the header from the program's one clock.
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -20,6 +21,7 @@ Urfunktion Uret = Systemur;
 
 // Past the end of a second by this much, so the clock has surely turned.
 constexpr long long Margen_Ns = 1'000'000;
+constexpr long long Laengste_Ventetid_Ns = 1'000'000'000;
 
 }  // namespace
 
@@ -40,7 +42,11 @@ void Sekundvisning::Vis_Ved_Nyt_Sekund(Ventekrog krog)
 int Sekundvisning::Ventetid_Ms() const
 {
     const timespec nu = Nu();
-    const long long tilbage = (static_cast<long long>(vist_) + 1 - nu.tv_sec) * 1'000'000'000LL - nu.tv_nsec;
+    const long long sekunder = static_cast<long long>(vist_) + 1 - nu.tv_sec;
+    if (sekunder <= 0) return 0;
+    // a clock set back is a second that never ends: the wait stops after a
+    // second whatever the clock says, and the header shows the time it has now
+    const long long tilbage = std::min(sekunder * 1'000'000'000LL - nu.tv_nsec, Laengste_Ventetid_Ns);
     if (tilbage <= 0) return 0;
     return static_cast<int>((tilbage + Margen_Ns + 999'999) / 1'000'000);
 }

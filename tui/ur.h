@@ -24,7 +24,8 @@ public:
     void Vis(Ventekrog krog);
     // Runs the hook when the clock has left the second last shown.
     void Vis_Ved_Nyt_Sekund(Ventekrog krog);
-    // Milliseconds to sleep; 0 when the second shown has already passed.
+    // Milliseconds to sleep; 0 when the second shown has already passed, and
+    // never more than about a second, however the system clock is set.
     int Ventetid_Ms() const;
 
 private:

@@ -47,8 +47,10 @@ void Tegn_Navne(const Liste& liste, const Filvalg& valg, int bredde)
         std::string tekst =
             n < liste.Antal() ? tegnsaet::Filnavn_Fra_Disken(liste.navne[static_cast<std::size_t>(n)]) : std::string();
         tekst.resize(static_cast<std::size_t>(bredde), ' ');
-        const Farvepar f = n == liste.valgt && n < liste.Antal() ? valg.Valgt : valg.Navne;
-        Skriv_Tekst(valg.X + 1, valg.Y + 1 + i, f.fg, f.bg, tekst);
+        if (n == liste.valgt && n < liste.Antal())
+            Skriv_Fremhaevet(valg.X + 1, valg.Y + 1 + i, valg.Valgt.fg, valg.Valgt.bg, tekst);
+        else
+            Skriv_Tekst(valg.X + 1, valg.Y + 1 + i, valg.Navne.fg, valg.Navne.bg, tekst);
     }
 }
 

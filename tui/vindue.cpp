@@ -1,4 +1,5 @@
-// Windows that save and restore what lies beneath them, and the one-line notice.
+// Windows that save and restore what lies beneath them, the cursor's guard,
+// and the one-line notice.
 #include <algorithm>
 #include <vector>
 
@@ -62,6 +63,16 @@ void Tegn_Skygge(int x1, int y1, int x2, int y2)
 }
 
 }  // namespace
+
+Markoer_Vagt::Markoer_Vagt()
+{
+    const Markoer m = Markoer::Nu();
+    x_ = m.x;
+    y_ = m.y;
+    synlig_ = m.synlig;
+}
+
+Markoer_Vagt::~Markoer_Vagt() { Markoer{x_, y_, synlig_}.Gendan(); }
 
 void Aabn_Vindue(int x1, int y1, int x2, int y2, int fg, int bg, int stil)
 {

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,10 +89,10 @@ std::vector<Afvisning> Afvisninger()
     hul.spillere[2].nummer = 5;
     ud.push_back({"a gap in the start numbers", hul, {}, 1,
                   "ratingberegning: turnering.trf: startnumrene skal gå fra 1 uden huller, men startnummer 3 mangler"});
-    Bygger h = Monrad();
-    h.Fri(3, 2, 'H');
-    ud.push_back({"a half-point bye", h, {"--type", "M"}, 1,
-                  "ratingberegning: turnering.trf: spiller 2 (Nr Spiller2), runde 3: halvt point fri (H) kan ikke "
+    Bygger d = Monrad();
+    d.Side(1, 2, 4, 'b', 'D');
+    ud.push_back({"an unrated draw", d, {"--type", "M"}, 1,
+                  "ratingberegning: turnering.trf: spiller 1 (Nr Spiller1), runde 2: uratet remis (D) kan ikke "
                   "gemmes i en gruppefil"});
     Bygger uenige = Monrad();
     uenige.Side(3, 2, 2, 'b', '1');
@@ -149,6 +153,129 @@ TEST_F(Fra_Trf, PointsThatDifferAndAnotherRoundOrderAreWarningsOnly)
     EXPECT_EQ("ratingberegning: turnering.trf: advarsel: partierne står ikke i gruppens egen rundeplan; hvert parti er "
               "lagt i den runde, hvor planen har parret, med planens farver\n",
               k.fejl);
+}
+
+TEST_F(Fra_Trf, AHalfPointByeIsImportedAsAnAbsenceWithAWarningForEachOne)
+{
+    Bygger b = Monrad();
+    b.hoved = {"092 Swiss", "XXR 3"};
+    b.Fri(3, 2, 'H');
+    b.Fri(3, 4, 'H');
+    b.spillere[1].point = "1.5";
+    const Koersel k = Importer(b);
+    EXPECT_EQ(0, k.status) << k.fejl;
+    EXPECT_EQ("BASIS-1.TUR: 4 spillere, 3 runder\n", k.ud);
+    const std::string Resten = ": halvt point fri (H) er indlæst som udgået (98); det halve point er ikke med i "
+                               "gruppens point, så pladserne kan afvige fra filens\n";
+    EXPECT_EQ("ratingberegning: turnering.trf: advarsel: spiller 2 (Nr Spiller2), runde 3" + Resten +
+                  "ratingberegning: turnering.trf: advarsel: spiller 4 (Nr Spiller4), runde 3" + Resten,
+              k.fejl);
+
+    b = Bygger(3);  // an all-vs-all group: the schedule has the free rounds
+    b.Fri(1, 2, 'H');
+    const Koersel a = Importer(b, {"--type", "A", "--erstat"});
+    EXPECT_EQ(0, a.status) << a.fejl;
+    EXPECT_EQ("ratingberegning: turnering.trf: advarsel: spiller 2 (Nr Spiller2), runde 1: halvt point fri (H) står "
+              "ikke i gruppens rundeplan; det halve point er ikke med i gruppens point, så pladserne kan afvige fra "
+              "filens\n",
+              a.fejl);
+}
+
+TEST_F(Fra_Trf, ControlCharactersInANameAreReplacedWithAWarning)
+{
+    Bygger b = Monrad();
+    b.hoved[0] = "012 Jule\x1B[2Jlyn";
+    b.spillere[2].navn = "Spiller3\x07, Nr";
+    const Koersel k = Importer(b);
+    EXPECT_EQ(0, k.status) << k.fejl;
+    EXPECT_EQ("ratingberegning: turnering.trf: advarsel: turneringsnavnet (post 012): styretegn er erstattet med "
+              "mellemrum\n"
+              "ratingberegning: turnering.trf: advarsel: navnet på spiller 3 (Nr Spiller3): styretegn er erstattet "
+              "med mellemrum\n",
+              k.fejl);
+    EXPECT_EQ(std::string::npos, Indhold("BASIS-1.TUR").find('\x1B'));
+}
+
+// All of a refusal's cases at once, a screenful at most.
+TEST_F(Fra_Trf, ARefusalListsEveryCaseUpToTwentyAndCountsTheRest)
+{
+    struct Tilfaelde {
+        int uratede;  // players 1.. with an unrated draw against the player below them
+        std::vector<std::string> linjer;
+    };
+    const std::string Overskrift = "ratingberegning: turnering.trf: uratet remis (D) kan ikke gemmes i en gruppefil:";
+    const auto Spillere = [](int fra, int til) {
+        std::vector<std::string> l;
+        for (int i = fra; i <= til; ++i)
+            l.push_back("  spiller " + std::to_string(i) + " (Nr Spiller" + std::to_string(i) + "), runde 1");
+        return l;
+    };
+    auto tyve = Spillere(1, 20);
+    auto med_flere = tyve;
+    med_flere.push_back("  og 10 flere");
+    tyve.insert(tyve.begin(), Overskrift);
+    med_flere.insert(med_flere.begin(), Overskrift);
+    std::vector<std::string> to = Spillere(1, 2);
+    to.insert(to.begin(), Overskrift);
+    const Tilfaelde Antal[] = {
+        {1, {"ratingberegning: turnering.trf: spiller 1 (Nr Spiller1), runde 1: uratet remis (D) kan ikke gemmes i "
+             "en gruppefil"}},
+        {2, to},
+        {20, tyve},
+        {30, med_flere},
+    };
+    for (const auto& a : Antal) {
+        Bygger b(40);
+        b.hoved = {"XXR 5"};
+        for (int i = 1; i <= a.uratede; ++i) b.Side(i, 1, i + 1, 'w', 'D');
+        const Koersel k = Importer(b);
+        EXPECT_EQ(1, k.status) << a.uratede;
+        std::vector<std::string> linjer;
+        std::istringstream fejl(k.fejl);
+        for (std::string l; std::getline(fejl, l);) linjer.push_back(l);
+        EXPECT_EQ(a.linjer, linjer) << a.uratede;
+        EXPECT_EQ(std::set<std::string>{"turnering.trf"}, Filnavne()) << a.uratede;
+    }
+}
+
+// On a full disk, or in a folder gone, the command line says so in its own
+// words and status; no file is left half written.
+TEST_F(Fra_Trf, AGroupFileThatCannotBeWrittenIsADanishRefusalNamingIt)
+{
+    Skriv_Indhold("turnering.trf", Monrad().Tekst());
+    EXPECT_EXIT(
+        {
+            Begraens_Filstoerrelse(600);  // the group file takes 5 records of 238 bytes
+            const Koersel k = Koer({"--fra-trf", "turnering.trf", "fuld"});
+            std::cerr << k.ud << k.fejl;
+            std::exit(k.status);
+        },
+        ::testing::ExitedWithCode(1), "^ratingberegning: FULD.TUR: gruppefilen kan ikke skrives: disken er fuld\n$");
+    EXPECT_EQ(std::set<std::string>{"turnering.trf"}, Filnavne()) << "no partial file";
+
+    Skriv_Indhold("FULD.TUR", "the old group");
+    EXPECT_EXIT(
+        {
+            Begraens_Filstoerrelse(600);
+            const Koersel k = Koer({"--fra-trf", "turnering.trf", "fuld", "--erstat"});
+            std::cerr << k.ud << k.fejl;
+            std::exit(k.status);
+        },
+        ::testing::ExitedWithCode(1), "FULD.TUR: gruppefilen kan ikke skrives: disken er fuld");
+    EXPECT_EQ("the old group", Indhold("FULD.TUR")) << "the old file stays";
+    EXPECT_EQ((std::set<std::string>{"FULD.TUR", "turnering.trf"}), Filnavne());
+
+    // a folder removed under the run: no permission can stop root, this can
+    const std::string trf = Indhold("turnering.trf");
+    std::filesystem::create_directory(mappe_ / "borte");
+    std::filesystem::current_path(mappe_ / "borte");
+    Skriv_Indhold("turnering.trf", trf);
+    std::filesystem::remove_all(mappe_ / "borte");
+    const Koersel k = Koer({"--fra-trf", "../turnering.trf", "borte"});
+    std::filesystem::current_path(mappe_);
+    EXPECT_EQ(1, k.status);
+    EXPECT_EQ("ratingberegning: BORTE.TUR: gruppefilen kan ikke skrives: mappen findes ikke\n", k.fejl);
+    EXPECT_EQ("", k.ud);
 }
 
 TEST_F(Fra_Trf, AGroupFileOfThatNameInAnyLetterCaseIsKeptUnlessReplacingIsAsked)

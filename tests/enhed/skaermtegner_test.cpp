@@ -28,6 +28,7 @@ Terminalevner Xterm(bool med_gentagelse = true, bool sidste_celle_ruller = false
     if (med_gentagelse) e.rep = [](char c, int n) { return std::string(1, c) + Csi(std::to_string(n - 1) + "b"); };
     e.sgr0 = Csi("m");
     e.fed = Csi("1m");
+    e.omvendt = Csi("7m");
     e.civis = Csi("?25l");
     e.cnorm = Csi("?25h");
     e.ryd = "<RYD>";
@@ -130,6 +131,21 @@ TEST(Skaermtegner, BoldAndTheTerminalsOwnColoursComeBackByAReset)
     EXPECT_EQ(t.Tegn(s.celler, 0, 0, false), "\r" + Csi("33;40m") + "x") << "back to the line's start by a carriage return";
 }
 
+TEST(Skaermtegner, ReverseVideoIsSetOnceAndComesBackByAReset)
+{
+    Skaerm s;
+    Skaermtegner t = Malet(s);
+    s.celler[0] = {U'x', -1, -1, false, true};
+    s.celler[1] = {U'y', -1, -1, false, true};
+    EXPECT_EQ(t.Tegn(s.celler, 0, 0, false), Csi("1;1H") + Csi("0;7m") + "xy");
+    s.celler[2] = {U'z', -1, -1, false, false};
+    EXPECT_EQ(t.Tegn(s.celler, 0, 0, false), Csi("0m") + "z");
+    s.celler[3] = {U'w', -1, -1, true, true};
+    EXPECT_EQ(t.Tegn(s.celler, 0, 0, false), Csi("1;7m") + "w") << "bold and reverse together";
+    s.celler[2] = {U'z', -1, -1, false, true};
+    EXPECT_EQ(t.Tegn(s.celler, 0, 0, false), Csi("2D") + Csi("0;7m") + "z") << "bold off by a reset";
+}
+
 TEST(Skaermtegner, BehindTheLastColumnTheCursorIsPlacedAnew)
 {
     Skaerm s;
@@ -148,6 +164,57 @@ TEST(Skaermtegner, TheLastCellIsLeftWhereWritingItWouldScroll)
     Skaermtegner t2 = Malet(s2, Xterm(true, true));
     s2.Skriv(0, 2, std::u32string(Bredde, U'='));
     EXPECT_EQ(t2.Tegn(s2.celler, 0, 0, false), "\r=" + Csi("8b")) << "a run stops before it";
+}
+
+// A terminal whose last cell scrolls, with the means it has of drawing it.
+Terminalevner Sidste_Celle_Ruller(std::string margen_fra, std::string margen_til, std::string indsaet_foer,
+                                  std::string indsaet_efter = "")
+{
+    Terminalevner e = Xterm(true, true);
+    e.margen_fra = std::move(margen_fra);
+    e.margen_til = std::move(margen_til);
+    e.indsaet_foer = std::move(indsaet_foer);
+    e.indsaet_efter = std::move(indsaet_efter);
+    return e;
+}
+
+TEST(Skaermtegner, TheLastCellIsDrawnWhereTheTerminalCanWithoutScrolling)
+{
+    struct Tilfaelde {
+        const char* hvad;
+        Terminalevner evner;
+        Skaerm efter;
+        std::string bytes;
+    };
+    const std::string ich1 = Csi("@"), smir = Csi("4h"), rmir = Csi("4l");
+    const Tilfaelde tilfaelde[] = {
+        {"the margins switched off around it", Sidste_Celle_Ruller(Csi("?7l"), Csi("?7h"), ich1),
+         Skaerm{}.Skriv(9, 2, U"c"), Csi("3;10H") + Csi("?7l") + "c" + Csi("?7h")},
+        {"written early and pushed over by inserting a character", Sidste_Celle_Ruller("", "", ich1),
+         Skaerm{}.Skriv(9, 2, U"c"), Csi("3;9H") + "c" + Csi("1D") + ich1 + " "},
+        {"the cell before changed too", Sidste_Celle_Ruller("", "", ich1),
+         Skaerm{}.Skriv(8, 2, U"bc"), Csi("3;9H") + "b" + Csi("1D") + "c" + Csi("1D") + ich1 + "b"},
+        {"inserted in insert mode", Sidste_Celle_Ruller("", "", smir, rmir),
+         Skaerm{}.Skriv(9, 2, U"c"), Csi("3;9H") + "c" + Csi("1D") + smir + " " + rmir},
+        {"each of the two cells in its own colours", Sidste_Celle_Ruller("", "", ich1),
+         Skaerm{}.Skriv(9, 2, U"╝", 11, 4), Csi("3;9H") + Csi("93;44m") + "╝" + Csi("1D") + Csi("37;40m") + ich1 + " "},
+        {"margins switched off only where both strings are known", Sidste_Celle_Ruller(Csi("?7l"), "", ""),
+         Skaerm{}.Skriv(9, 2, U"c"), ""},
+    };
+    for (const auto& t : tilfaelde) {
+        Skaermtegner tegner = Malet(Skaerm{}, t.evner);
+        EXPECT_EQ(tegner.Tegn(t.efter.celler, 0, 0, false), t.bytes) << t.hvad;
+        EXPECT_EQ(tegner.Tegn(t.efter.celler, 0, 0, false), "") << t.hvad << ": drawn once";
+    }
+}
+
+TEST(Skaermtegner, TheFirstPaintDrawsTheLastCellToo)
+{
+    Skaerm s;
+    s.Skriv(9, 2, U"╝");
+    Skaermtegner t(Sidste_Celle_Ruller(Csi("?7l"), Csi("?7h"), ""), Bredde, Hoejde);
+    const std::string ud = t.Tegn(s.celler, 0, 0, false);
+    EXPECT_NE(ud.find(Csi("?7l") + "╝" + Csi("?7h")), std::string::npos) << ud;
 }
 
 TEST(Skaermtegner, AfterGlemEverythingIsPaintedAgain)

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tui/tastafkoder.h"
@@ -168,6 +170,92 @@ TEST(Tastafkoder, NothingBeforeItsTimeAndEscAfterTheDelay)
     afkoder.Modtag("A", 150);
     EXPECT_EQ(afkoder.Frist(150), 0);
     EXPECT_EQ(afkoder.Naeste(150), Afkodet_Tast{Tast_Op});
+}
+
+// The pieces all arrive before the program looks (it was busy meanwhile),
+// and only then are the keys taken.
+std::vector<Afkodet_Tast> Afkod_Sent(const std::vector<Stykke>& stykker, long long esc_frist = terminal::Esc_Frist_Ms)
+{
+    Tastafkoder afkoder(esc_frist);
+    long long nu = 1000;
+    for (const Stykke& s : stykker) afkoder.Modtag(s.bytes, nu += s.efter_ms);
+    std::vector<Afkodet_Tast> taster;
+    nu += 1000;
+    while (const auto t = afkoder.Naeste(nu)) taster.push_back(*t);
+    EXPECT_EQ(afkoder.Frist(nu), -1) << "bytes left pending";
+    return taster;
+}
+
+TEST(Tastafkoder, BytesThatCameApartStayApartWhenTheyAreReadLate)
+{
+    const Foeljetilfaelde tilfaelde[] = {
+        {"ESC, then 2 100 ms later", {{0, "\x1b"}, {100, "2"}}, Som({Tast_Esc, Tegn_Tast('2')})},
+        {"ESC, then Up 100 ms later", {{0, "\x1b"}, {100, "\x1b[A"}}, Som({Tast_Esc, Tast_Op})},
+        {"ESC, then [ A 100 ms later", {{0, "\x1b"}, {100, "[A"}}, Som({Tast_Esc, Tegn_Tast('['), Tegn_Tast('A')})},
+        {"two ESCs 60 ms apart", {{0, "\x1b"}, {60, "\x1b"}}, Som({Tast_Esc, Tast_Esc})},
+        {"Alt+2 in two reads within the delay", {{0, "\x1b"}, {10, "2"}}, {Ukendt}},
+        {"End in two reads within the delay", {{0, "\x1b"}, {5, "[4~"}}, Som({Tast_End})},
+        {"a sequence whose rest came too late", {{0, "\x1b[1"}, {300, "5~"}},
+         {Ukendt, {Tegn_Tast('5')}, {Tegn_Tast('~')}}},
+        {"Alt+2 in one read", {{0, "\x1b" "2"}}, {Ukendt}},
+        {"Å split, its second byte on time", {{0, "\xc3"}, {50, "\x85"}}, Som({Tegn_Tast(143)})},
+    };
+    for (const auto& t : tilfaelde) EXPECT_EQ(Vis(Afkod_Sent(t.stykker)), Vis(t.taster)) << t.hvad;
+}
+
+TEST(Tastafkoder, TheEscapeDelayComesFromEscdelay)
+{
+    struct Tilfaelde {
+        const char* escdelay;
+        long long ms;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {nullptr, 25}, {"", 25}, {"200", 200}, {"0", 0}, {"60000", 60000},
+        {"60001", 25}, {"-5", 25}, {"abc", 25}, {"20ms", 25}, {" 20", 25},
+    };
+    for (const auto& t : tilfaelde)
+        EXPECT_EQ(terminal::Esc_Frist(t.escdelay), t.ms) << (t.escdelay != nullptr ? t.escdelay : "unset");
+    // a slow link: 100 ms between ESC and 2 is still Alt+2
+    EXPECT_EQ(Vis(Afkod_Sent({{0, "\x1b"}, {100, "2"}}, 200)), Vis({Ukendt}));
+    EXPECT_EQ(Vis(Afkod_Sent({{0, "\x1b"}, {300, "2"}}, 200)), Vis(Som({Tast_Esc, Tegn_Tast('2')})));
+}
+
+// Bytes in reads of the terminal's size, each taken as the wait for a key
+// takes them: every whole key at once.
+std::vector<Afkodet_Tast> Afkod_I_Laesninger(const std::string& bytes, const std::string& bagefter)
+{
+    Tastafkoder afkoder;
+    std::vector<Afkodet_Tast> taster;
+    long long nu = 1000;
+    const auto hent = [&] {
+        while (const auto t = afkoder.Naeste(nu)) taster.push_back(*t);
+    };
+    for (std::size_t i = 0; i < bytes.size(); i += 256) {
+        afkoder.Modtag(std::string_view(bytes).substr(i, 256), nu);
+        hent();
+    }
+    afkoder.Modtag(bagefter, nu += 200);
+    hent();
+    hent();
+    nu += 1000;
+    hent();
+    EXPECT_EQ(afkoder.Frist(nu), -1) << "bytes left pending";
+    return taster;
+}
+
+TEST(Tastafkoder, APastedFloodIsReadKeyByKeyAndWhatFollowsStillCounts)
+{
+    // 1.5 million ESCs pasted: Alt+ESC two by two, and the key typed after them
+    const std::vector<Afkodet_Tast> esc = Afkod_I_Laesninger(std::string(1'500'000, '\x1b'), "x");
+    ASSERT_EQ(esc.size(), 750'001u);
+    EXPECT_EQ(std::count(esc.begin(), esc.end(), Ukendt), 750'000);
+    EXPECT_EQ(esc.back(), Afkodet_Tast{Tegn_Tast('x')});
+    // an odd run ends in a lone ESC
+    EXPECT_EQ(Vis(Afkod_I_Laesninger(std::string(5, '\x1b'), "")), Vis({Ukendt, Ukendt, {Tast_Esc}}));
+    // a sequence whose parameters never end is one unknown key, up to its final byte
+    std::string parametre = "\x1b[";
+    for (int i = 0; i < 100'000; ++i) parametre += "1;";
+    EXPECT_EQ(Vis(Afkod_I_Laesninger(parametre + "A", "x")), Vis({Ukendt, {Tegn_Tast('x')}}));
 }
 
 TEST(Tastafkoder, TheDescriptionsOwnSequencesCountToo)

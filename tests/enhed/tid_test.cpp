@@ -142,4 +142,34 @@ TEST_F(Hovedur, TheWaitEndsJustPastTheSecondShown)
     EXPECT_EQ(visning.Ventetid_Ms(), 701);
 }
 
+// The system clock set back (by hand, or by a time server) while the
+// program waits: the wait still ends within about a second, and the header
+// then shows the clock's new time.
+TEST_F(Hovedur, AClockSetBackIsShownWithinASecond)
+{
+    struct Tilfaelde {
+        const char* hvad;
+        long long tilbage_ms;
+    };
+    const Tilfaelde tilfaelde[] = {
+        {"half a second", 500},        {"one second", 1000},           {"one hour", 3'600'000},
+        {"30 days", 30LL * 86'400'000}, {"to 1970", 1'790'000'000'000LL},
+    };
+    const long long start = Lokal_Ms(2026, 10, 25, 2, 59, 59, 400);
+    for (const auto& t : tilfaelde) {
+        Vist.clear();
+        terminal::Sekundvisning visning;
+        Saet_Ms(start);
+        visning.Vis(Vis_Hoved);
+        const long long nu = start - t.tilbage_ms;
+        Saet_Ms(nu);
+        const int ventetid = visning.Ventetid_Ms();
+        EXPECT_GE(ventetid, 0) << t.hvad;
+        EXPECT_LE(ventetid, 1002) << t.hvad;
+        Saet_Ms(nu + ventetid);
+        visning.Vis_Ved_Nyt_Sekund(Vis_Hoved);
+        EXPECT_EQ(Vist.back(), Tidstekst(static_cast<std::time_t>((nu + ventetid) / 1000))) << t.hvad;
+    }
+}
+
 }  // namespace

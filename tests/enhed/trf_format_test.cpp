@@ -27,6 +27,19 @@ TEST(TrfNavn, LastWordIsTheSurnameBothWays)
     }
 }
 
+// The player form invites a club after the name: the export leaves it out.
+TEST(TrfNavn, WhatFollowsTheFirstCommaIsAClubAndNoPartOfTheName)
+{
+    const std::pair<const char*, const char*> Navne_Med_Klub[] = {
+        {"Gitte Vestergaard-Poulsen, kld. th.", "Vestergaard-Poulsen, Gitte"},
+        {"Ole Bæk , Skakklubben Nord, hold 2", "Bæk, Ole"},
+        {"Kasparov, Moskva", "Kasparov"},
+        {"Søren Åby,", "Åby, Søren"},
+        {", Klubben", ""},
+    };
+    for (const auto& [navn, trf] : Navne_Med_Klub) EXPECT_EQ(trf, Navn_Til_Trf(navn)) << navn;
+}
+
 TEST(TrfNavn, BlanksAtTheEndsAndAroundTheCommaAreDropped)
 {
     EXPECT_EQ("Bæk, Ole", Navn_Til_Trf("  Ole   Bæk  "));

@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "group/rundetabel.h"
 #include "group/tekst.h"
@@ -37,6 +39,15 @@ Bygger Fire_Spillere()
     b.Parti(1, 1, 2, '1', '0');
     b.Parti(1, 3, 4, '=', '=');
     return b;
+}
+
+// The cases of a refusal as (player, round, opponent).
+using Sted = std::tuple<int, int, int>;
+std::vector<Sted> Steder(const Trf_Udfald& u)
+{
+    std::vector<Sted> ud;
+    for (const auto& t : u.tilfaelde) ud.emplace_back(t.spiller, t.runde, t.modstander);
+    return ud;
 }
 
 bool Har_Advarsel(const Trf_Udfald& u, Trf_Advarselsart art, int spiller = 0)
@@ -192,22 +203,43 @@ TEST(Trf_Indlaesning, TheSettingsComeFromTheHeaderAndTheOption)
     EXPECT_EQ("A", Indlaes(b, "A").g->Turneringstype.tekst()) << "--type wins over 092";
 }
 
-TEST(Trf_Indlaesning, ByesAndUnratedDrawsThatNoGroupFileHoldsAreRefusedNamingPlayerAndRound)
+TEST(Trf_Indlaesning, UnratedDrawsThatNoGroupFileHoldsAreRefusedNamingPlayerAndRound)
 {
     Bygger b = Fire_Spillere();
-    b.Fri(2, 3, 'H');
-    Indlaest i = Indlaes(b);
-    EXPECT_EQ(Trf_Importafvisning::Halvpoint_Fri, i.udfald.afvisning);
-    EXPECT_EQ(3, i.udfald.spiller);
-    EXPECT_EQ(2, i.udfald.runde);
-    EXPECT_EQ("Nr Spiller3", Utf8(i.udfald.navne[3]));
-
-    b = Fire_Spillere();
     b.Parti(2, 4, 1, 'D', 'D');
-    i = Indlaes(b);
+    const Indlaest i = Indlaes(b);
     EXPECT_EQ(Trf_Importafvisning::Uratet_Remis, i.udfald.afvisning);
-    EXPECT_EQ(1, i.udfald.spiller);
-    EXPECT_EQ(2, i.udfald.runde);
+    EXPECT_EQ((std::vector<Sted>{{1, 2, 0}, {4, 2, 0}}), Steder(i.udfald)) << "both sides, by player";
+    EXPECT_EQ("Nr Spiller4", Utf8(i.udfald.navne[4]));
+}
+
+// A half-point bye is no rated game: the group holds it as the absence
+// (98 "-"), and the warning says the half point is missing from its points.
+TEST(Trf_Indlaesning, AHalfPointByeBecomesAnAbsenceWithAWarningForEachOne)
+{
+    for (const char* type : {"M", "A"}) {
+        Bygger b = Fire_Spillere();
+        b.hoved = {"XXR 3"};
+        b.Fri(2, 3, 'H');
+        b.Fri(3, 3, 'H');
+        b.Fri(2, 4, 'H');
+        b.spillere[2].point = "1.5";  // ½ in round 1 and the two half points of the byes
+        b.spillere[3].point = "1.5";  // one bye: the file's points do not add up
+        const Indlaest i = Indlaes(b, type);
+        ASSERT_EQ(Trf_Importafvisning::Ingen, i.udfald.afvisning) << type;
+        std::vector<Sted> byes, point;
+        for (const auto& a : i.udfald.advarsler) {
+            if (a.art == Trf_Advarselsart::Halvpoint_Fri) byes.emplace_back(a.spiller, a.runde, 0);
+            if (a.art == Trf_Advarselsart::Point) point.emplace_back(a.spiller, a.filens_tiendedele, a.talte_tiendedele);
+        }
+        EXPECT_EQ((std::vector<Sted>{{3, 2, 0}, {3, 3, 0}, {4, 2, 0}}), byes) << type;
+        EXPECT_EQ((std::vector<Sted>{{4, 15, 10}}), point) << type << ": a bye counts its half point in the file's sum";
+        if (std::string_view(type) != "M") continue;
+        for (const auto& [spiller, runde] : {std::pair{3, 2}, {3, 3}, {4, 2}}) {
+            EXPECT_EQ(98, i.g->Spillertabel[spiller].Modstander[runde]) << spiller << " " << runde;
+            EXPECT_EQ("-", i.g->Spillertabel[spiller].Resultat[runde].tekst()) << spiller << " " << runde;
+        }
+    }
 }
 
 TEST(Trf_Indlaesning, RoundsTheGroupCannotReadAreRefused)
@@ -230,15 +262,13 @@ TEST(Trf_Indlaesning, RoundsTheGroupCannotReadAreRefused)
         b.Side(1, 2, r.modstander, r.farve, r.kode);
         const Indlaest i = Indlaes(b);
         EXPECT_EQ(r.afvisning, i.udfald.afvisning) << r.modstander << r.farve << r.kode;
-        EXPECT_EQ(1, i.udfald.spiller);
-        EXPECT_EQ(2, i.udfald.runde);
+        EXPECT_EQ((std::vector<Sted>{{1, 2, 0}}), Steder(i.udfald)) << r.modstander << r.farve << r.kode;
     }
     Bygger b = Fire_Spillere();
     b.Parti(3, 1, 2, '1', '0');
     const Indlaest i = Indlaes(b);
     EXPECT_EQ(Trf_Importafvisning::Runde_Efter_Rundeantal, i.udfald.afvisning) << "round 3 of XXR 2";
-    EXPECT_EQ(1, i.udfald.spiller);
-    EXPECT_EQ(3, i.udfald.runde);
+    EXPECT_EQ((std::vector<Sted>{{1, 3, 0}, {2, 3, 0}}), Steder(i.udfald));
 }
 
 TEST(Trf_Indlaesning, BothSidesOfEveryGameMustAgree)
@@ -263,9 +293,7 @@ TEST(Trf_Indlaesning, BothSidesOfEveryGameMustAgree)
         if (s.modstander == 3) b.Side(3, 2, 2, 'w', '1');
         const Indlaest i = Indlaes(b);
         EXPECT_EQ(Trf_Importafvisning::Uenige_Sider, i.udfald.afvisning) << s.hvad;
-        EXPECT_EQ(1, i.udfald.spiller) << s.hvad;
-        EXPECT_EQ(2, i.udfald.modstander) << s.hvad;
-        EXPECT_EQ(2, i.udfald.runde) << s.hvad;
+        EXPECT_EQ((std::vector<Sted>{{1, 2, 2}}), Steder(i.udfald)) << s.hvad << ": the pair once";
     }
 }
 
@@ -274,14 +302,17 @@ TEST(Trf_Indlaesning, StartNumbersMustRunFromOneWithoutGapsOrRepeats)
     struct Tilfaelde {
         std::vector<int> numre;
         Trf_Importafvisning afvisning;
-        int spiller;
+        std::vector<int> spillere;
     };
     const Tilfaelde Numre[] = {
-        {{1, 2, 4, 5}, Trf_Importafvisning::Hul_I_Startnumre, 3},
-        {{2, 3, 4, 5}, Trf_Importafvisning::Hul_I_Startnumre, 1},
-        {{1, 2, 2, 3}, Trf_Importafvisning::Gentaget_Startnummer, 2},
-        {{4, 3, 2, 1}, Trf_Importafvisning::Ingen, 0},  // in any order in the file
-        {{}, Trf_Importafvisning::Ingen_Spillere, 0},
+        {{1, 2, 4, 5}, Trf_Importafvisning::Hul_I_Startnumre, {3}},
+        {{2, 3, 4, 5}, Trf_Importafvisning::Hul_I_Startnumre, {1}},
+        {{1, 6, 3, 9}, Trf_Importafvisning::Hul_I_Startnumre, {2, 4, 5, 7, 8}},
+        {{1, 2, 2, 3}, Trf_Importafvisning::Gentaget_Startnummer, {2}},
+        {{4, 1, 4, 2, 2, 4, 3}, Trf_Importafvisning::Gentaget_Startnummer, {2, 4}},  // each number once
+        {{1, 3, 3}, Trf_Importafvisning::Gentaget_Startnummer, {3}},  // repeats are told before gaps
+        {{4, 3, 2, 1}, Trf_Importafvisning::Ingen, {}},  // in any order in the file
+        {{}, Trf_Importafvisning::Ingen_Spillere, {0}},
     };
     for (const auto& n : Numre) {
         Bygger b;
@@ -289,14 +320,19 @@ TEST(Trf_Indlaesning, StartNumbersMustRunFromOneWithoutGapsOrRepeats)
         for (int nr : n.numre) b.spillere.push_back(Bygger::Ny_Spiller(nr));
         const Indlaest i = Indlaes(b);
         EXPECT_EQ(n.afvisning, i.udfald.afvisning) << n.numre.size();
-        EXPECT_EQ(n.spiller, i.udfald.spiller);
+        std::vector<int> spillere;
+        for (const auto& t : i.udfald.tilfaelde) spillere.push_back(t.spiller);
+        EXPECT_EQ(n.spillere, spillere) << n.numre.size();
         if (n.afvisning == Trf_Importafvisning::Ingen) {
             EXPECT_EQ("Nr Spiller1", Utf8(i.g->Spillertabel[1].Navn.tekst()));
         }
     }
     std::string tekst = Fire_Spillere().Tekst();
     tekst.replace(tekst.find("001    3"), 8, "001   x3");
-    EXPECT_EQ(Trf_Importafvisning::Ulaeseligt_Startnummer, Indlaes(tekst).udfald.afvisning);
+    tekst.replace(tekst.find("001    4"), 8, "001    0");
+    const Indlaest i = Indlaes(tekst);
+    EXPECT_EQ(Trf_Importafvisning::Ulaeseligt_Startnummer, i.udfald.afvisning);
+    EXPECT_EQ((std::vector<Sted>{{3, 0, 0}, {4, 0, 0}}), Steder(i.udfald)) << "the records' places in the file";
 }
 
 TEST(Trf_Indlaesning, TheGroupTypesLimitsGiveTheirMessages)
@@ -422,8 +458,14 @@ TEST(Trf_Indlaesning, APairThatMeetsMoreOftenThanTheTypeAllowsIsRefused)
     b.Parti(2, 4, 1, '1', '0');
     Indlaest i = Indlaes(b, "A");
     EXPECT_EQ(Trf_Importafvisning::Moedes_For_Ofte, i.udfald.afvisning);
-    EXPECT_EQ(1, i.udfald.spiller);
-    EXPECT_EQ(4, i.udfald.modstander);
+    EXPECT_EQ((std::vector<Sted>{{1, 0, 4}}), Steder(i.udfald));
+    b.Parti(3, 1, 4, '=', '=');
+    b.Parti(3, 2, 3, '1', '0');
+    b.Parti(4, 3, 2, '1', '0');
+    EXPECT_EQ((std::vector<Sted>{{1, 0, 4}, {2, 0, 3}}), Steder(Indlaes(b, "A").udfald)) << "each pair once";
+    b = Bygger(4);
+    b.Parti(1, 1, 4, '1', '0');
+    b.Parti(2, 4, 1, '1', '0');
 
     EXPECT_EQ(Trf_Importafvisning::Ingen, Indlaes(b, "D").udfald.afvisning) << "twice in a double group";
     b.Parti(3, 1, 4, '=', '=');
@@ -460,9 +502,9 @@ TEST(Trf_Indlaesning, ARefusedFileLeavesTheGroupAsItWas)
     i.g->Antal_Spillere = 5;
     i.g->Spillertabel[1].Navn = "Ole";
     Bygger b = Fire_Spillere();
-    b.Fri(2, 3, 'H');
+    b.Parti(2, 3, 1, 'D', 'D');
     i.udfald = Indlaes_Trf(b.Tekst(), "", *i.g);
-    ASSERT_EQ(Trf_Importafvisning::Halvpoint_Fri, i.udfald.afvisning);
+    ASSERT_EQ(Trf_Importafvisning::Uratet_Remis, i.udfald.afvisning);
     EXPECT_EQ("A", i.g->Turneringstype.tekst());
     EXPECT_EQ(5, i.g->Antal_Spillere);
     EXPECT_EQ("Ole", i.g->Spillertabel[1].Navn.tekst());
@@ -477,6 +519,119 @@ TEST(Trf_Indlaesning, LineEndsAndAByteOrderMarkDoNotShiftTheColumns)
     ASSERT_EQ(Trf_Importafvisning::Ingen, i.udfald.afvisning);
     EXPECT_EQ("Juleturnering", i.g->Turneringsnavn.tekst());
     EXPECT_EQ("½"_cp, i.g->Spillertabel[4].Resultat[1].tekst());
+}
+
+// CR alone is the format's own line end, and writers mix the three.
+TEST(Trf_Indlaesning, EveryLineEndsInCrCrLfOrLfAndTheyMayBeMixed)
+{
+    const std::string lf = Fire_Spillere().Tekst();
+    struct Tilfaelde {
+        const char* hvad;
+        std::vector<std::string> slutninger;  // used line by line in turn
+    };
+    const Tilfaelde Slutninger[] = {
+        {"CR", {"\r"}}, {"CR LF", {"\r\n"}}, {"LF", {"\n"}}, {"mixed", {"\r", "\n", "\r\n"}},
+        {"CR, a blank line between", {"\r\r"}},
+    };
+    for (const auto& t : Slutninger) {
+        std::string tekst;
+        std::size_t linje = 0;
+        for (char c : lf) tekst += c == '\n' ? t.slutninger[linje++ % t.slutninger.size()] : std::string(1, c);
+        const Indlaest i = Indlaes(tekst);
+        ASSERT_EQ(Trf_Importafvisning::Ingen, i.udfald.afvisning) << t.hvad;
+        EXPECT_EQ("Juleturnering", i.g->Turneringsnavn.tekst()) << t.hvad;
+        EXPECT_EQ(4, i.g->Antal_Spillere) << t.hvad;
+        EXPECT_EQ(2, i.g->Antal_Runder) << t.hvad;
+        EXPECT_EQ("½"_cp, i.g->Spillertabel[4].Resultat[1].tekst()) << t.hvad;
+        EXPECT_EQ(1800, i.g->Spillertabel[4].Rating) << t.hvad;
+    }
+}
+
+// One line of another encoding in a UTF-8 file must not move the columns of
+// the others: each line is read on its own.
+TEST(Trf_Indlaesning, EachLineIsUtf8WhenItIsValidUtf8AndLatin1Otherwise)
+{
+    Bygger b = Fire_Spillere();
+    b.hoved[0] = "012 Påskelyn";
+    b.spillere[0].navn = "Østergård, Søren";
+    b.spillere[2].rating = "1999";
+    b.spillere[3].navn = "Ærø, Åse";
+    std::string tekst = b.Tekst();
+    const std::string utf8 = "Spiller2, Nr";
+    tekst.replace(tekst.find(utf8), utf8.size(), "B\xE6k, \xC5ge    ");  // Latin-1, 12 characters as before
+    const Indlaest i = Indlaes(tekst);
+    ASSERT_EQ(Trf_Importafvisning::Ingen, i.udfald.afvisning);
+    EXPECT_EQ("Påskelyn", Utf8(i.g->Turneringsnavn.tekst()));
+    EXPECT_EQ("Søren Østergård", Utf8(i.g->Spillertabel[1].Navn.tekst()));
+    EXPECT_EQ("Åge Bæk", Utf8(i.g->Spillertabel[2].Navn.tekst()));
+    EXPECT_EQ("Åse Ærø", Utf8(i.g->Spillertabel[4].Navn.tekst()));
+    EXPECT_EQ(1999, i.g->Spillertabel[3].Rating) << "the columns after the UTF-8 name";
+    EXPECT_EQ("½"_cp, i.g->Spillertabel[4].Resultat[1].tekst());
+    // a C1 control of Latin-1 (CSI) is no character of the code page
+    tekst.replace(tekst.find("\xE6"), 1, "\x9B");
+    EXPECT_EQ("Åge B?k", Utf8(Indlaes(tekst).g->Spillertabel[2].Navn.tekst()));
+}
+
+// A name or tournament name with ESC, BEL, ... would reach the terminal and
+// the printer raw from every report: each control character is a blank.
+TEST(Trf_Indlaesning, ControlCharactersInTheNamesBecomeBlanksWithAWarning)
+{
+    struct Tilfaelde {
+        const char* navn;
+        const char* i_gruppen;
+    };
+    const Tilfaelde Navne[] = {
+        {"Hansen, Ole\x1B[2J", "Ole [2j Hansen"},
+        {"Jen\x07sen, Bo", "Bo Jen Sen"},
+        {"Lund,\tIb", "Ib Lund"},
+        {"Berg, Eva\x7F", "Eva Berg"},
+        {"Ny\x1B]0;titel\x07, Per", "Per Ny ]0;titel"},
+    };
+    for (const auto& n : Navne) {
+        Bygger b = Fire_Spillere();
+        b.spillere[1].navn = n.navn;
+        const Indlaest i = Indlaes(b);
+        ASSERT_EQ(Trf_Importafvisning::Ingen, i.udfald.afvisning) << n.i_gruppen;
+        EXPECT_EQ(n.i_gruppen, Utf8(i.g->Spillertabel[2].Navn.tekst()));
+        EXPECT_TRUE(Har_Advarsel(i.udfald, Trf_Advarselsart::Styretegn, 2)) << n.i_gruppen;
+        EXPECT_FALSE(Har_Advarsel(i.udfald, Trf_Advarselsart::Styretegn, 0)) << n.i_gruppen;
+    }
+    Bygger b = Fire_Spillere();
+    b.hoved[0] = "012 Jule\x1B[31mturnering\x0B";
+    const Indlaest i = Indlaes(b);
+    ASSERT_EQ(Trf_Importafvisning::Ingen, i.udfald.afvisning);
+    EXPECT_EQ("Jule [31mturnering", i.g->Turneringsnavn.tekst());
+    EXPECT_TRUE(Har_Advarsel(i.udfald, Trf_Advarselsart::Styretegn, 0));
+    EXPECT_FALSE(Har_Advarsel(i.udfald, Trf_Advarselsart::Styretegn, 1));
+    EXPECT_FALSE(Har_Advarsel(Indlaes(Fire_Spillere()).udfald, Trf_Advarselsart::Styretegn, 0));
+}
+
+// One reading of a refusal shows all there is to mend of its kind; the kind
+// is the first the file shows, and its cases come by player and round.
+TEST(Trf_Indlaesning, ARefusalNamesEveryCaseOfItsKind)
+{
+    Bygger b(6);
+    b.hoved = {"XXR 4"};
+    b.Side(5, 3, 2, 'w', 'X');
+    b.Side(2, 1, 0, '-', '1');
+    b.Side(2, 4, 1, 'q', '1');
+    b.Parti(2, 3, 4, 'D', 'D');  // another kind, in a later record
+    Indlaest i = Indlaes(b);
+    EXPECT_EQ(Trf_Importafvisning::Ulaeselig_Runde, i.udfald.afvisning);
+    EXPECT_EQ((std::vector<Sted>{{2, 1, 0}, {2, 4, 0}, {5, 3, 0}}), Steder(i.udfald));
+
+    b = Bygger(6);
+    b.Side(1, 1, 7, 'w', '1');
+    b.Side(3, 2, 3, 'b', '0');
+    b.Side(6, 2, 9, 'w', '=');
+    EXPECT_EQ((std::vector<Sted>{{1, 1, 0}, {3, 2, 0}, {6, 2, 0}}), Steder(Indlaes(b).udfald));
+
+    b = Bygger(6);
+    b.Parti(1, 1, 2, '1', '1');
+    b.Parti(2, 3, 4, '=', '0');
+    b.Side(5, 3, 6, 'w', '1');
+    EXPECT_EQ(Trf_Importafvisning::Uenige_Sider, Indlaes(b).udfald.afvisning);
+    EXPECT_EQ((std::vector<Sted>{{1, 1, 2}, {3, 2, 4}, {5, 3, 6}}), Steder(Indlaes(b).udfald));
 }
 
 }  // namespace

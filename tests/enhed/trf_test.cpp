@@ -62,6 +62,34 @@ TEST(Trf, EveryKindOfRoundKeepsItsPoints)
     }
 }
 
+// A Monrad round paired and not yet played goes out as the import reads it
+// back: opponent and colour, the result blank. Only a pairing both sides
+// name is one; an all-vs-all group's schedule is made anew on import.
+TEST(Trf, AMonradPairingNotYetPlayedKeepsOpponentAndColour)
+{
+    struct Tilfaelde {
+        const char* type;
+        const char* resultat;    // both sides
+        int modstanders_modstander;
+        const char* trf;
+    };
+    const Tilfaelde Parringer[] = {
+        {"M", " ", 1, "   2 w"},
+        {"M", "", 1, "   2 w"},
+        {"M", " ", 3, ""},      // the opponent names another player
+        {"M", " ", 0, ""},
+        {"A", " ", 1, ""},
+        {"D", " ", 1, ""},
+    };
+    for (const auto& t : Parringer) {
+        auto g = testgruppe::Ny(t.type, "E", 4, 3, 3);
+        testgruppe::Ratings(*g, {1500, 1600, 1700, 1800});
+        testgruppe::Runde(*g, 1, 1, 2, t.resultat, "H");
+        testgruppe::Runde(*g, 2, 1, t.modstanders_modstander, t.resultat, "S");
+        EXPECT_EQ(t.trf, Runde_1(*g)) << t.type << " '" << t.resultat << "' " << t.modstanders_modstander;
+    }
+}
+
 TEST(Trf, OnlyGroupsWithTheGamesOfEveryPlayerAreWritten)
 {
     EXPECT_EQ(Trf_Afvisning::Ingen, Trf_Afvisning_For(*testgruppe::Ny("A", "E", 4, 3, 3)));

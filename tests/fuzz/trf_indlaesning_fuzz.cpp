@@ -1,6 +1,7 @@
 // The TRF import against arbitrary text: a refused file leaves the group
-// exactly as it was; an accepted one gives a group inside its type's limits
-// whose games name each other back, and which the calculation takes.
+// exactly as it was and names its cases; an accepted one gives a group
+// inside its type's limits whose games name each other back, whose names
+// hold no control character, and which the calculation takes.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -18,8 +19,15 @@ void Krav(bool opfyldt)
     if (!opfyldt) std::abort();
 }
 
+// Texts the reports print reach a terminal or a printer: no control characters.
+void Krav_Uden_Styretegn(std::string_view tekst)
+{
+    for (const unsigned char c : tekst) Krav(c >= ' ' && c != 0x7F);
+}
+
 void Krav_Sund_Gruppe(const Gruppe_Type& g)
 {
+    Krav_Uden_Styretegn(g.Turneringsnavn.tekst());
     const auto type = g.Turneringstype.tekst();
     const int n = g.Antal_Spillere;
     if (type == "A") Krav(n >= 3 && n <= 20);
@@ -29,6 +37,7 @@ void Krav_Sund_Gruppe(const Gruppe_Type& g)
     for (int i = 1; i <= n; ++i) {
         const Spiller& s = g.Spillertabel[i];
         For_Hver_Streng(s, [](const auto& streng) { Krav(streng.Laengde <= streng.Max); });
+        Krav_Uden_Styretegn(s.Navn.tekst());
         for (int k = 1; k <= g.Antal_Runder; ++k) {
             const int o = s.Modstander[k];
             Krav((o >= 0 && o <= n && o != i) || o == 98 || o == 99);
@@ -58,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t stoe
     const Trf_Udfald u = Indlaes_Trf(tekst, type, *g);
     if (u.afvisning != Trf_Importafvisning::Ingen) {
         Krav(Ens(*g, *foer));
+        Krav(!u.tilfaelde.empty());  // a refusal names what it refuses
         return 0;
     }
     Krav_Sund_Gruppe(*g);

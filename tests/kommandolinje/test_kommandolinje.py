@@ -322,7 +322,7 @@ HALVE = {"1": 2, "+": 2, "½": 1, "0": 0, "-": 0}
 
 
 def trf_navn(navn):
-    navn = navn.strip(" ")
+    navn = navn.split(",", 1)[0].strip(" ")  # a club may follow a comma
     if " " not in navn:
         return navn
     fornavne, efternavn = navn.rsplit(" ", 1)
@@ -338,13 +338,18 @@ def trf_dato(tal):
     return f"{fuldt:04d}/{maaned:02d}/{dag:02d}"
 
 
-def ventet_runde(post, k, antal):
-    """What round k of the record must be in the file."""
+def ventet_runde(poster, nr, k, antal):
+    """What round k of player nr's record must be in the file."""
+    post = poster[nr]
     m, res, farve = post.modstander[k], post.resultat[k], post.farve[k]
     if 1 <= m <= antal:
-        if res not in PARTIKODE:
-            return None
-        return (m, {"H": "w", "S": "b"}.get(farve, "-"), PARTIKODE[res])
+        farvekode = {"H": "w", "S": "b"}.get(farve, "-")
+        if res in PARTIKODE:
+            return (m, farvekode, PARTIKODE[res])
+        # a Monrad pairing both sides name, not yet played
+        if post.type == "M" and poster[m].modstander[k] == nr:
+            return (m, farvekode, " ")
+        return None
     if res not in HALVE:
         return (0, "-", "Z") if m == 98 else None
     return (0, "-", {2: "U" if m == 99 else "F", 1: "H", 0: "Z"}[HALVE[res]])
@@ -379,7 +384,7 @@ def tjek_trf(tekst, gruppefil, liste, hvad):
         assert (s["koen"], s["titel"], s["foederation"], s["fide_nummer"]) == ("", "", "", ""), hvem
         assert (s["point"], s["placering"]) == pladser[s["nummer"]], (hvem, s["point"], s["placering"])
         assert s["sum"] == s["point"], f"{hvem}: a tie-break tool sums {s['sum']}, the file says {s['point']}"
-        ventet = [ventet_runde(post, k, antal) for k in range(1, foerste.runder + 1)]
+        ventet = [ventet_runde(poster, s["nummer"], k, antal) for k in range(1, foerste.runder + 1)]
         assert s["runder"] == ventet, (hvem, s["runder"], ventet)
 
 

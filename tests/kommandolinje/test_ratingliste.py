@@ -207,6 +207,15 @@ def test_fra_trf_med_listen(m):
     assert faaet[6] == ("Kaj Thomsen", 311299, 1902), faaet[6]          # by name only: the file's
     assert faaet[9] == ("Ib Møller", 10550, 1690), faaet[9]             # the list has no rating nor date
     assert faaet[10] == ("Mikkel Ry", 40712, 0), faaet[10]
+    # the same file with CR line ends, as pairing programs write it, finds the same players
+    with open(TRF, "rb") as f:
+        cr = f.read().replace(b"\r\n", b"\n").replace(b"\n", b"\r")
+    with open(os.path.join(m.sti, "cr.trf"), "wb") as f:
+        f.write(cr)
+    _, stderr_cr, status = m.koer("--fra-trf", "cr.trf", "MONRADCR", "--fra-liste")
+    assert status == 0 and stderr_cr == stderr.replace("turnering.trf", "cr.trf"), stderr_cr
+    with open(os.path.join(m.sti, "MONRAD.TUR"), "rb") as a, open(os.path.join(m.sti, "MONRADCR.TUR"), "rb") as b:
+        assert a.read() == b.read(), "the group file of the CR file differs"
     # without --fra-liste the file's ratings stand
     os.remove(os.path.join(m.sti, "MONRAD.TUR"))
     m.koer("--fra-trf", "turnering.trf", "MONRAD")

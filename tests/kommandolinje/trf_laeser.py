@@ -10,6 +10,7 @@ import re
 POINT = {"1": 1.0, "=": 0.5, "0": 0.0, "+": 1.0, "-": 0.0, "W": 1.0, "D": 0.5, "L": 0.0,
          "F": 1.0, "H": 0.5, "U": 1.0, "Z": 0.0}
 UDEN_PARTI = set("FHUZ")  # byes and absences: opponent 0000, colour -
+IKKE_SPILLET = " "  # a game paired and not yet played: an opponent, the result blank
 
 
 class Trf_Fejl(AssertionError):
@@ -46,7 +47,7 @@ def _runde(linje, nr, r):
     modstander = _felt(linje, start, start + 3)
     farve = _felt(linje, start + 5, start + 5)
     kode = _felt(linje, start + 7, start + 7)
-    if kode not in POINT:
+    if kode not in POINT and kode != IKKE_SPILLET:
         raise Trf_Fejl(f"line {nr}: round {r}: unknown result {kode!r}")
     if farve not in "wb-":
         raise Trf_Fejl(f"line {nr}: round {r}: unknown colour {farve!r}")
@@ -54,7 +55,10 @@ def _runde(linje, nr, r):
         if modstander != "0000" or farve != "-":
             raise Trf_Fejl(f"line {nr}: round {r}: a bye or absence has opponent 0000 and colour -: {felt!r}")
         return (0, farve, kode)
-    return (_hoejrestillet_tal(modstander, nr, f"round {r} opponent"), farve, kode)
+    tal = _hoejrestillet_tal(modstander, nr, f"round {r} opponent")
+    if kode == IKKE_SPILLET and tal == 0:
+        raise Trf_Fejl(f"line {nr}: round {r}: a blank result without an opponent: {felt!r}")
+    return (tal, farve, kode)
 
 
 def spillerpost(linje, nr, runder):
@@ -89,7 +93,7 @@ def spillerpost(linje, nr, runder):
         "placering": _hoejrestillet_tal(_felt(linje, 86, 89), nr, "rank"),
         "runder": [_runde(linje, nr, r) for r in range(1, runder + 1)],
     }
-    post["sum"] = sum(POINT[r[2]] for r in post["runder"] if r)
+    post["sum"] = sum(POINT.get(r[2], 0.0) for r in post["runder"] if r)
     return post
 
 

@@ -8,8 +8,10 @@ as TRF with --trf and made into a group again with --fra-trf. The new group
 must have the same settings, the same players (rating, birth date, and the
 name as the TRF file carries it, order and casing aside) and the same
 games: opponent, colour and result of every round the format can carry. A
-game not yet played is in TRF an empty round, so a Monrad group gets it back
-as no game, and an all-vs-all group gets it back from its own schedule. The
+Monrad game paired and not yet played goes out with a blank result and
+comes back as the same pairing (one only one side names is no pairing and
+comes back as no game); an all-vs-all group gets its games not yet played
+back from its own schedule. The
 import must have nothing to warn of, since the file holds the program's own
 points and ratings. The first difference names the group, the player and the
 round, and the group file is kept.
@@ -63,6 +65,8 @@ def som_i_trf(g, i, k):
             return modstander, resultat, farve
         if g.type in (b"A", b"D"):
             return modstander, b" ", farve  # the schedule has it, not yet played
+        if g.runde(modstander, k)[0] == i:
+            return modstander, b" ", farve  # a Monrad pairing, not yet played
         return 0, b" ", b" "
     if resultat in (b"1", b"+"):
         return 99, b"+", None

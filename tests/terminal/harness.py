@@ -65,10 +65,11 @@ _CURSES_TIL_PC = [0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15]
 
 class Celle:
     """One screen cell: its character and its colours as PC colour numbers
-    (None where the terminal's default colour is used)."""
+    (None where the terminal's default colour is used), bold and reverse
+    video."""
 
-    def __init__(self, tegn, fg, bg, fed=False):
-        self.tegn, self.fg, self.bg, self.fed = tegn, fg, bg, fed
+    def __init__(self, tegn, fg, bg, fed=False, omvendt=False):
+        self.tegn, self.fg, self.bg, self.fed, self.omvendt = tegn, fg, bg, fed, omvendt
 
     @property
     def farver(self):
@@ -199,7 +200,7 @@ class Terminal:
         """Every cell with its colours: celler()[y - 1][x - 1]."""
         ud = self._tmux("capture-pane", "-p", "-e", "-N", "-t", "prog")
         # tmux carries the colours over from one row to the next
-        raekker, tilstand = [], (None, None, False)
+        raekker, tilstand = [], (None, None, False, False)
         for linje in ud.split("\n")[: self.hoejde]:
             raekke, tilstand = _celler_i_linje(linje, self.bredde, tilstand)
             raekker.append(raekke)
@@ -352,34 +353,37 @@ def _pc_farve(curses):
 
 def _celler_i_linje(linje, bredde, tilstand):
     celler = []
-    fg, bg, fed = tilstand
     pos = 0
     linje = _ANDEN_ESC.sub("", linje)
     while pos < len(linje):
         m = _SGR.match(linje, pos)
         if m:
-            fg, bg, fed = _anvend_sgr(m.group(1), fg, bg, fed)
+            tilstand = _anvend_sgr(m.group(1), *tilstand)
             pos = m.end()
             continue
-        celler.append(Celle(linje[pos], fg, bg, fed))
+        celler.append(Celle(linje[pos], *tilstand))
         pos += 1
     while len(celler) < bredde:
-        celler.append(Celle(" ", fg, bg, fed))
-    return celler[:bredde], (fg, bg, fed)
+        celler.append(Celle(" ", *tilstand))
+    return celler[:bredde], tilstand
 
 
-def _anvend_sgr(parametre, fg, bg, fed):
+def _anvend_sgr(parametre, fg, bg, fed, omvendt):
     tal = [int(p) if p else 0 for p in re.split("[;:]", parametre)] if parametre else [0]
     i = 0
     while i < len(tal):
         p = tal[i]
         if p == 0:
             fg = bg = None
-            fed = False
+            fed = omvendt = False
         elif p == 1:
             fed = True
         elif p == 22:
             fed = False
+        elif p == 7:
+            omvendt = True
+        elif p == 27:
+            omvendt = False
         elif 30 <= p <= 37:
             fg = _pc_farve(p - 30)
         elif 90 <= p <= 97:
@@ -397,7 +401,7 @@ def _anvend_sgr(parametre, fg, bg, fed):
             fg, bg = (farve, bg) if p == 38 else (fg, farve)
             i += 2
         i += 1
-    return fg, bg, fed
+    return fg, bg, fed, omvendt
 
 
 def med(**terminal_valg):

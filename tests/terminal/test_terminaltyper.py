@@ -4,7 +4,13 @@ terminal that cannot place the cursor (TERM=dumb) and a system without any
 UTF-8 locale end at once with a message and exit status 1, the terminal
 untouched. Keys whatever TERM's description says: End at the preface with
 TERM=xterm-256color inside tmux, and sequences nobody knows or Alt+key leave
-the menus where they were, with the beep."""
+the menus where they were, with the beep; a pasted flood of ESC bytes
+leaves the program running and the next key working, and ESCDELAY sets
+how long ESC waits for the key it belongs to. On terminals whose
+last cell scrolls when written (TERM=ansi, cons25, cygwin) the frame's
+corner is drawn all the same, and nothing scrolls."""
+
+import os
 
 from harness import Scenarie, lyt_efter_klokken, med, proevebaenk, til_hovedmenu, HJAELP_TITEL
 import gruppeveje as gv
@@ -88,5 +94,57 @@ def test_ukendte_taster_i_menuerne(t):
     _ingenting_men_bip(t, ringet, lambda s: gv.GRUPPEMENU in s[4] and gv.markeret_gruppepunkt(t) == punkt)
 
 
-Scenarie(test_lc_all_c, test_posix, test_term_dumb, test_ingen_utf8_lokalitet, test_end_ved_forordet,
+def test_esc_flod(t):
+    til_hovedmenu(t)
+    flod = os.path.join(t.tmp, "flod")
+    with open(flod, "wb") as f:
+        f.write(b"\x1b" * 1_500_000)
+    pid = t.pid()
+    t._tmux("load-buffer", flod)
+    t._tmux("paste-buffer", "-t", "prog")
+    t.tast("Down")
+    t.vent_til(lambda s: sb.markeret_punkt(t) == 2, 60.0, "item 2 highlighted after the flood")
+    assert t.pid() == pid, "the program was started anew"
+    t.tast("ESC")
+    t.vent_paa("Afbrudt - tryk på en vilkårlig tast")
+    t.tast("x")
+    assert t.slutstatus() == 0
+    assert t.terminal_gendannet(), t.stty_efter()
+
+
+@med(miljoe={"ESCDELAY": "1500"})
+def test_escdelay(t):
+    til_hovedmenu(t)
+    ringet = lyt_efter_klokken(t)
+    t.tast("ESC")
+    t.tast("2")  # within the delay: Alt+2, no key of the program's
+    assert ringet(2.0), "ESC and 2 within the delay gave no beep"
+    t.rolig()
+    assert sb.markeret_punkt(t) == 1 and not any("Afbrudt" in l for l in t.skaerm()), "\n".join(t.skaerm())
+    t.tast("ESC")
+    t.vent_paa("Afbrudt - tryk på en vilkårlig tast", 4.0)  # ESC alone once the delay is over
+
+
+def _hele_rammen(t):
+    skaerm = til_hovedmenu(t)
+    for y, forventet in sb.forventet_ramme().items():
+        assert sb.uden_ur(skaerm[y - 1], y) == forventet, f"row {y}:\n" + "\n".join(skaerm)
+    t.tast("Down")
+    t.vent_til(lambda s: sb.markeret_punkt(t) == 2 or "Find forventet" in s[sb.HOVEDMENU_Y], 2.0, "item 2")
+    skaerm = t.rolig()
+    assert skaerm[24][79] == "╝" and skaerm[0][0] == "╔", "\n".join(skaerm)
+
+
+def _sidste_celle(term):
+    @med(term=term)
+    def test(t):
+        _hele_rammen(t)
+    test.__name__ = f"test_sidste_celle_{term}"
+    return test
+
+
+SIDSTE_CELLE = [_sidste_celle(term) for term in ("ansi", "cons25", "cygwin")]
+
+
+Scenarie(*SIDSTE_CELLE, test_esc_flod, test_escdelay, test_lc_all_c, test_posix, test_term_dumb, test_ingen_utf8_lokalitet, test_end_ved_forordet,
          test_ukendte_taster_i_menuerne).koer()
