@@ -105,6 +105,10 @@ int Soeg_I_Ratingliste(std::span<const std::string_view> ord, std::size_t hoejst
     const auto liste = Aabn_Listen(fejl);
     if (!liste) return Status_Afvist;
     const Soegesvar svar = liste->Soeg(tekst, hoejst);
+    if (svar.fejl != Listefejl::Ingen) {
+        fejl << Programnavn << ": " << Listefejltekst(svar.fejl) << '\n';
+        return Status_Afvist;
+    }
     if (svar.for_kort) {
         Meld_Brugsfejl(fejl, "--soeg skal have et ord på mindst to bogstaver eller et nummer");
         return Status_Forkert_Brug;

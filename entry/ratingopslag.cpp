@@ -71,6 +71,7 @@ void Skriv_Valgt(int y, std::string_view cp865)
 std::string Taelletekst(const Opslag& o, bool nogen_i_gruppen)
 {
     const Soegesvar& s = o.svar;
+    if (s.fejl != Listefejl::Ingen) return tegnsaet::Utf8_Til_Cp865(Listefejltekst(s.fejl));
     if (s.for_kort) return std::string("Skriv mindst to bogstaver af navnet, eller et ID eller FIDE-ID"_cp);
     if (s.antal == 0) return std::string("Ingen spiller i ratinglisten passer"_cp);
     std::string tekst;

@@ -205,13 +205,24 @@ bool Staerkere(const Listespiller& a, const Listespiller& b)
 struct Ratingliste::Indre {
     Db db;
     Saetning spiller, ord, maengde, nummer, navneord;
+    int fejlkode = SQLITE_OK;  // the first failure of a step since the look-up began
+
+    // One step of a statement: true for a row. A failure (a page damaged
+    // past the header, the file taken) is kept, so the look-up can say so
+    // instead of answering with fewer players than the list holds.
+    bool Trin(sqlite3_stmt* s)
+    {
+        const int kode = sqlite3_step(s);
+        if (kode != SQLITE_ROW && kode != SQLITE_DONE && fejlkode == SQLITE_OK) fejlkode = kode;
+        return kode == SQLITE_ROW;
+    }
 
     std::optional<Listespiller> Spiller(std::int64_t rang)
     {
         sqlite3_stmt* s = spiller.get();
         sqlite3_reset(s);
         sqlite3_bind_int64(s, 1, rang);
-        if (sqlite3_step(s) != SQLITE_ROW) return std::nullopt;
+        if (!Trin(s)) return std::nullopt;
         Listespiller l;
         l.navn = Tekstkolonne(s, 0);
         l.dag = sqlite3_column_int(s, 1);
@@ -233,7 +244,7 @@ struct Ratingliste::Indre {
         Bind_Tekst(s, 1, prefiks);
         Bind_Tekst(s, 2, Efter_Prefiks(prefiks));
         std::vector<std::uint32_t> rang;
-        while (sqlite3_step(s) == SQLITE_ROW) rang.push_back(static_cast<std::uint32_t>(sqlite3_column_int64(s, 0)));
+        while (Trin(s)) rang.push_back(static_cast<std::uint32_t>(sqlite3_column_int64(s, 0)));
         return Sorteret(std::move(rang));
     }
 
@@ -248,7 +259,7 @@ struct Ratingliste::Indre {
         sqlite3_reset(s);
         Bind_Tekst(s, 1, prefiks);
         sqlite3_bind_int(s, 2, gange);
-        if (sqlite3_step(s) != SQLITE_ROW) return std::nullopt;
+        if (!Trin(s)) return std::nullopt;
         const auto* data = static_cast<const char*>(sqlite3_column_blob(s, 1));
         return Pakket{static_cast<long>(sqlite3_column_int64(s, 0)),
                       data ? std::string(data, static_cast<std::size_t>(sqlite3_column_bytes(s, 1))) : std::string()};
@@ -260,7 +271,7 @@ struct Ratingliste::Indre {
         sqlite3_reset(s);
         sqlite3_bind_int64(s, 1, tal);
         std::vector<std::uint32_t> rang;
-        while (sqlite3_step(s) == SQLITE_ROW) rang.push_back(static_cast<std::uint32_t>(sqlite3_column_int64(s, 0)));
+        while (Trin(s)) rang.push_back(static_cast<std::uint32_t>(sqlite3_column_int64(s, 0)));
         return Sorteret(std::move(rang));
     }
 };
@@ -402,6 +413,16 @@ std::vector<Ordfund> Ratingliste::Ordenes_Fund(const Soegeord& o, bool& efterpro
 // players, kept where each other word's set holds them too.
 Soegesvar Ratingliste::Soeg(std::string_view tekst, std::size_t hoejst)
 {
+    indre_->fejlkode = SQLITE_OK;
+    Soegesvar svar = Find_Matcher(tekst, hoejst);
+    if (indre_->fejlkode == SQLITE_OK) return svar;
+    Soegesvar fejl;
+    fejl.fejl = Fejl_Af(indre_->fejlkode);
+    return fejl;
+}
+
+Soegesvar Ratingliste::Find_Matcher(std::string_view tekst, std::size_t hoejst)
+{
     const Soegeord o = Del_Op(tekst);
     if (!o.cifre.empty()) return Filtrer(o, indre_->Rang_Med_Nummer(std::stoll(o.cifre.front().substr(0, 18))), hoejst);
     Soegesvar svar;
@@ -457,7 +478,7 @@ std::vector<Listespiller> Ratingliste::Med_Navn(std::string_view navn)
     sqlite3_reset(s);
     Bind_Tekst(s, 1, laengst);
     std::vector<std::int64_t> rang;
-    while (sqlite3_step(s) == SQLITE_ROW) rang.push_back(sqlite3_column_int64(s, 0));
+    while (indre_->Trin(s)) rang.push_back(sqlite3_column_int64(s, 0));
     for (const std::int64_t r : rang)
         if (auto l = indre_->Spiller(r); l && Foldede_Ord(l->navn) == ord) fundne.push_back(std::move(*l));
     return fundne;

@@ -36,6 +36,7 @@ struct Soegesvar {
     long antal = 0;                     // every player that matches
     std::vector<Listespiller> spillere; // the first of them, strongest first
     bool for_kort = false;              // nothing looked up: no word of two letters or a number
+    Listefejl fejl = Listefejl::Ingen;  // the list failed while it was read: nothing is shown
 };
 
 struct Soegeord;
@@ -76,6 +77,7 @@ public:
 
 private:
     explicit Ratingliste(std::unique_ptr<Indre> indre);
+    Soegesvar Find_Matcher(std::string_view tekst, std::size_t hoejst);
     Soegesvar Filtrer(const Soegeord& o, const std::vector<std::uint32_t>& kandidater, std::size_t hoejst);
     std::vector<Ordfund> Ordenes_Fund(const Soegeord& o, bool& efterproeves);
     std::unique_ptr<Indre> indre_;

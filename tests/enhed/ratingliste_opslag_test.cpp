@@ -282,6 +282,30 @@ TEST_F(Ratinglisten, EnListeDerIkkeKanBrugesSigerHvorfor)
     }
 }
 
+// Damage past the first page leaves the header and the table of tables
+// whole, so the list opens; every look-up must then say it is damaged
+// instead of answering as if no player matched.
+TEST_F(Ratinglisten, EnListeSkadetEfterFoersteSideSigerDetVedHvertOpslag)
+{
+    ASSERT_EQ("", Importer(Liste, "hel.db").fejl);
+    std::ifstream hel("hel.db", std::ios::binary);
+    std::string indhold((std::istreambuf_iterator<char>(hel)), {});
+    ASSERT_GT(indhold.size(), 100U);
+    const std::size_t side = static_cast<unsigned char>(indhold[16]) * 256U + static_cast<unsigned char>(indhold[17]);
+    ASSERT_LT(side, indhold.size());
+    std::ofstream("skadet.db", std::ios::binary) << indhold.substr(0, side) << std::string(indhold.size() - side, '\xAA');
+    const auto liste = Aabn("skadet.db");
+    ASSERT_TRUE(liste);
+    for (const char* soeg : {"lykke", "peter jør", "4711"}) {
+        const Soegesvar svar = liste->Soeg(soeg, 5);
+        EXPECT_EQ(Listefejl::Beskadiget, svar.fejl) << soeg;
+        EXPECT_TRUE(svar.spillere.empty()) << soeg;
+    }
+    const auto hel_liste = Aabn("hel.db");
+    ASSERT_TRUE(hel_liste);
+    EXPECT_EQ(Listefejl::Ingen, hel_liste->Soeg("lykke", 5).fejl);
+}
+
 TEST_F(Ratinglisten, OpslagTilTurneringsfilen)
 {
     ASSERT_EQ("", Importer(Liste).fejl);

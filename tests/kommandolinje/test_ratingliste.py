@@ -151,6 +151,15 @@ def test_ubrugelig_database(m):
     assert status == 0, stderr
     stdout, _, status = m.koer("--soeg", "lykke", liste=skrald)
     assert (status, stdout) == (0, AASE + "\n")
+    # damaged past its first page: it opens, and the look-up says it is damaged
+    with open(skrald, "rb") as f:
+        hel = f.read()
+    side = int.from_bytes(hel[16:18], "big")
+    with open(skrald, "wb") as f:
+        f.write(hel[:side] + b"\xaa" * (len(hel) - side))
+    stdout, stderr, status = m.koer("--soeg", "lykke", liste=skrald)
+    assert (status, stdout) == (1, ""), (status, stdout)
+    assert stderr.startswith("ratingberegning: Ratinglisten er beskadiget"), stderr
 
 
 def test_en_indlaesning_ad_gangen(m):
