@@ -19,7 +19,7 @@ all:
 
 program:
 	@test -f $(BYG)/normal/CMakeCache.txt || cmake -S . -B $(BYG)/normal $(CMAKE_FLAGS) -DTESTS=OFF
-	cmake --build $(BYG)/normal -j $(JOBS) --target ratingberegning hjaelpefiler
+	cmake --build $(BYG)/normal -j $(JOBS) --target ratingberegning hjaelpefiler manualside_gz
 
 $(BYG)/sanitize/Makefile:
 	cmake -S . -B $(BYG)/sanitize -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON

@@ -9,24 +9,37 @@
 #include <string_view>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "tui/lokalitet.h"
 #include "tests/uden_utf8.h"
 
 namespace {
 
-// A locale whose decimal point is a comma: the system's da_DK.UTF-8, or one
-// made with localedef into a folder of its own (LOCPATH).
+// A locale whose decimal point is a comma, made with localedef into a folder
+// of the build (LOCPATH) before setlocale first asks for it: glibc remembers
+// a failed lookup for the rest of the process. It is made under a name of
+// its own and renamed, so two tests making it at once never see half of it.
+// Where it cannot be made the system's own da_DK.UTF-8 serves.
+void Lav_Dansk_Lokalitet(const std::filesystem::path& mappe)
+{
+    const std::filesystem::path under_arbejde = mappe / ("da_DK.UTF-8." + std::to_string(getpid()));
+    std::error_code ignoreret;
+    std::filesystem::create_directories(mappe, ignoreret);
+    const std::string lav = "localedef -i da_DK -f UTF-8 '" + under_arbejde.string() + "' >/dev/null 2>&1";
+    if (std::system(lav.c_str()) == 0) std::filesystem::rename(under_arbejde, mappe / "da_DK.UTF-8", ignoreret);
+    std::filesystem::remove_all(under_arbejde, ignoreret);
+}
+
 bool Dansk_Lokalitet_Findes()
 {
-    if (std::setlocale(LC_ALL, "da_DK.UTF-8") != nullptr) return true;
-    const std::string mappe = "/tmp/rb-lokaliteter-" + std::to_string(getuid());
+    const std::filesystem::path mappe = LOKALITETSMAPPE;
+    if (!std::filesystem::exists(mappe / "da_DK.UTF-8")) Lav_Dansk_Lokalitet(mappe);
     setenv("LOCPATH", mappe.c_str(), 1);
     if (std::setlocale(LC_ALL, "da_DK.UTF-8") != nullptr) return true;
-    const std::string lav = "mkdir -p " + mappe + " && localedef -i da_DK -f UTF-8 " + mappe +
-                            "/da_DK.UTF-8 >/dev/null 2>&1";
-    [[maybe_unused]] const int status = std::system(lav.c_str());
+    unsetenv("LOCPATH");
     return std::setlocale(LC_ALL, "da_DK.UTF-8") != nullptr;
 }
 
@@ -42,6 +55,7 @@ TEST(Lokalitet, UnderADanishLocaleNumbersKeepTheFullStop)
     EXPECT_STREQ(tekst, "0.36");
     EXPECT_DOUBLE_EQ(std::strtod("1.5", nullptr), 1.5);
     std::setlocale(LC_ALL, "C");
+    unsetenv("LOCPATH");
 }
 
 // The environment's locale for the test, LC_ALL put back afterwards.

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -13,8 +16,10 @@ class Filvalg_Mappe : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        mappe = fs::temp_directory_path() / ("rb-vaelg-fil-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        fs::remove_all(mappe);
+        // a name of its own: tests started in the same moment must not share the folder
+        std::string skabelon = (fs::temp_directory_path() / "rb-vaelg-fil-XXXXXX").string();
+        ASSERT_NE(nullptr, ::mkdtemp(skabelon.data()));
+        mappe = skabelon;
         fs::create_directories(mappe / "MAPPE.TUR");  // a folder is no group file
         for (const char* navn : {"RUNDE3.TUR", "basis-1.tur", "A.Tur", "B.RAT", "TUR", "X.TURX", ".SKJULT.TUR"})
             std::ofstream(mappe / navn) << "x";

@@ -8,20 +8,32 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "help/noeglefil.h"
 
 namespace {
 
+// The folder the two files are written to, removed when the fuzzer ends.
+struct Fuzzmappe {
+    std::string sti;
+    Fuzzmappe()
+    {
+        sti = (std::filesystem::temp_directory_path() / "hjaelp_fuzz_XXXXXX").string();
+        if (!mkdtemp(sti.data())) std::abort();
+    }
+    ~Fuzzmappe()
+    {
+        std::error_code ignoreret;
+        std::filesystem::remove_all(sti, ignoreret);
+    }
+};
+
 const std::string& Mappe()
 {
-    static const std::string mappe = [] {
-        std::string skabelon = (std::filesystem::temp_directory_path() / "hjaelp_fuzz_XXXXXX").string();
-        if (!mkdtemp(skabelon.data())) std::abort();
-        return skabelon;
-    }();
-    return mappe;
+    static const Fuzzmappe mappe;
+    return mappe.sti;
 }
 
 std::string Gem(const char* navn, const std::uint8_t* bytes, std::size_t antal)

@@ -21,12 +21,12 @@ import signal
 import subprocess
 import sys
 import tempfile
-import traceback
 
 HER = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HER, "..", "terminal"))
 
 import gruppeveje as gv  # noqa: E402
+from proeveloeber import koer_proever  # noqa: E402
 
 PROGRAM = os.path.abspath(sys.argv[1])
 PROEVER = sys.argv[2] if len(sys.argv) > 2 else os.path.join(HER, "..", "..", "..", "shared", "trf-samples")
@@ -460,15 +460,7 @@ def test_proeverne():
 
 
 def main():
-    fejlede = 0
-    for test in (test_tabellen, test_gruppefil_der_ikke_kan_skrives, test_proeverne):
-        try:
-            test()
-            print(f"ok   {test.__name__}")
-        except Exception:
-            fejlede += 1
-            print(f"FAIL {test.__name__}")
-            traceback.print_exc()
+    fejlede = koer_proever((test_tabellen, test_gruppefil_der_ikke_kan_skrives, test_proeverne))
     sys.exit(1 if fejlede else 0)
 
 

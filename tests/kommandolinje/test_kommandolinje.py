@@ -20,13 +20,13 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import traceback
 
 HER = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HER, "..", "terminal"))
 sys.path.insert(0, os.path.join(HER, "..", "orakel"))
 
 import gruppeveje as gv  # noqa: E402
+from proeveloeber import koer_proever  # noqa: E402
 import grupper  # noqa: E402
 import trf_laeser  # noqa: E402
 
@@ -431,25 +431,12 @@ def test_trf_paa_genererede_grupper():
 
 def main():
     m = Mappe(FILER)
-    fejlede = 0
     try:
-        for test in (test_kommandolinjerne, test_hjaelpen_naevner_hvert_tilvalg, test_hjaelpen_passer_i_80_kolonner,
-                     test_utf8_er_rapportfilen_omsat, test_flere_filer_med_sideskift_imellem, test_pdf_af_en_og_flere_filer,
-                     test_trf_mod_golden_og_kolonnerne):
-            try:
-                test(m)
-                print(f"ok   {test.__name__}")
-            except Exception:
-                fejlede += 1
-                print(f"FAIL {test.__name__}")
-                traceback.print_exc()
-        try:
-            test_trf_paa_genererede_grupper()
-            print("ok   test_trf_paa_genererede_grupper")
-        except Exception:
-            fejlede += 1
-            print("FAIL test_trf_paa_genererede_grupper")
-            traceback.print_exc()
+        fejlede = koer_proever((test_kommandolinjerne, test_hjaelpen_naevner_hvert_tilvalg,
+                                test_hjaelpen_passer_i_80_kolonner, test_utf8_er_rapportfilen_omsat,
+                                test_flere_filer_med_sideskift_imellem, test_pdf_af_en_og_flere_filer,
+                                test_trf_mod_golden_og_kolonnerne), m)
+        fejlede += koer_proever((test_trf_paa_genererede_grupper,))
     finally:
         m.fjern()
     sys.exit(1 if fejlede else 0)

@@ -14,11 +14,11 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import traceback
 
 HER = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HER, "..", "terminal"))
 import gruppeveje as gv  # noqa: E402
+from proeveloeber import koer_proever  # noqa: E402
 
 PROGRAM = os.path.abspath(sys.argv[1])
 TRF = os.path.join(HER, "..", "data", "trf", "monrad11.trf")
@@ -230,17 +230,9 @@ def test_fra_trf_med_listen(m):
 
 def main():
     m = Mappe(FILER)
-    fejlede = 0
     try:
-        for test in (test_kommandolinjerne, test_ubrugelig_database, test_en_indlaesning_ad_gangen,
-                     test_fra_trf_med_listen):
-            try:
-                test(m)
-                print(f"ok   {test.__name__}")
-            except Exception:
-                fejlede += 1
-                print(f"FAIL {test.__name__}")
-                traceback.print_exc()
+        fejlede = koer_proever((test_kommandolinjerne, test_ubrugelig_database, test_en_indlaesning_ad_gangen,
+                                test_fra_trf_med_listen), m)
     finally:
         m.fjern()
     sys.exit(1 if fejlede else 0)

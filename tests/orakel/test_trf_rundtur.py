@@ -19,6 +19,7 @@ round, and the group file is kept.
 
 import argparse
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -137,21 +138,27 @@ def main():
     a = p.parse_args()
     a.program = os.path.abspath(a.program)
     mappe = tempfile.mkdtemp(prefix="trf-rundtur-")
-    proevet = 0
-    # a TRF file carries the FIDE rating, and the import warns of every one
-    # outside the federation's range: the groups have their ratings entered
-    for hvilken, data in grupper.fra_begge_generatorer(a.antal, a.froe, uden_rating=False):
-        g = Gruppe(data)
-        if g.type not in (b"A", b"D", b"M") or g.resultattype != b"E":
-            continue
-        proevet += 1
-        forskel = rundtur(a.program, data, mappe)
-        if forskel:
-            print(f"{hvilken} ({g.type.decode()}, {g.n} players): {forskel}")
-            print(f"the group file is kept: {os.path.join(mappe, 'ORIGINAL.TUR')}")
-            return 1
-    print(f"{proevet} groups of type A, D and M with single results came back the same")
-    return 0
+    behold = False
+    try:
+        proevet = 0
+        # a TRF file carries the FIDE rating, and the import warns of every one
+        # outside the federation's range: the groups have their ratings entered
+        for hvilken, data in grupper.fra_begge_generatorer(a.antal, a.froe, uden_rating=False):
+            g = Gruppe(data)
+            if g.type not in (b"A", b"D", b"M") or g.resultattype != b"E":
+                continue
+            proevet += 1
+            forskel = rundtur(a.program, data, mappe)
+            if forskel:
+                print(f"{hvilken} ({g.type.decode()}, {g.n} players): {forskel}")
+                print(f"the group file is kept: {os.path.join(mappe, 'ORIGINAL.TUR')}")
+                behold = True
+                return 1
+        print(f"{proevet} groups of type A, D and M with single results came back the same")
+        return 0
+    finally:
+        if not behold:
+            shutil.rmtree(mappe, ignore_errors=True)
 
 
 if __name__ == "__main__":

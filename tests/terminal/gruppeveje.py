@@ -7,8 +7,10 @@ Every step first waits for the screen it types into (a form field is known
 by its prompt in row 23, a menu by its title), so a scenario that goes wrong
 stops at the step that went wrong, with the screen in the error."""
 
+import atexit
 import math
 import os
+import shutil
 import tempfile
 import time
 
@@ -239,9 +241,19 @@ def gem_og_slut(t):
     hovedmenu(t)
 
 
+def gem_og_fortsaet(t, filnavn):
+    """Group menu item 8: waits until the notice names the file saved (the
+    menu stands as it stood while the save runs); returns the screen."""
+    gruppepunkt(t, 8)
+    return oplysning(t, GEMT_SOM + filnavn)
+
+
 def ratingliste_igennem(t):
-    """Group menu item 6 shown: answers each page until the group menu is
+    """Group menu item 6 typed: waits for the list's first page (the group
+    menu may stand a while yet), answers each page until the group menu is
     back; returns the pages as they showed with message 27."""
+    t.vent_til(lambda s: s[23][3:].startswith(MEDDELELSER[27]) and GRUPPEMENU not in s[4], FRIST,
+               "the first page of the rating list")
     sider = []
     while True:
         t.vent_til(lambda s: s[23][3:].startswith(MEDDELELSER[27]) or GRUPPEMENU in s[4], FRIST,
@@ -663,10 +675,17 @@ def spil_pr_spiller(antal, runder):
 
 # ---- the printer ----
 
+def _midlertidig_mappe():
+    """A folder of its own, removed when the scenario ends."""
+    mappe = tempfile.mkdtemp(prefix="falsk-sti-")
+    atexit.register(shutil.rmtree, mappe, True)
+    return mappe
+
+
 def med_falsk_sti(program):
     """The program started with PATH set to FALSK_STI when a scenario gives
     one (tmux hands its own PATH to what it starts, whatever -e says)."""
-    sti = os.path.join(tempfile.mkdtemp(prefix="falsk-sti-"), "ratingberegning")
+    sti = os.path.join(_midlertidig_mappe(), "ratingberegning")
     with open(sti, "w") as f:
         f.write(f'#!/bin/sh\nPATH="${{FALSK_STI:-$PATH}}" exec "{os.path.abspath(program)}" "$@"\n')
     os.chmod(sti, 0o755)
@@ -676,7 +695,7 @@ def med_falsk_sti(program):
 def falsk_sti(scripts=None):
     """A folder for FALSK_STI: shell scripts by name (e.g. a spooler's lpstat
     and lp) and the few programs the harness's wrapper needs, nothing else."""
-    mappe = tempfile.mkdtemp(prefix="falsk-sti-")
+    mappe = _midlertidig_mappe()
     for navn, krop in (scripts or {}).items():
         sti = os.path.join(mappe, navn)
         with open(sti, "w") as f:

@@ -37,7 +37,7 @@ def indtast_i_haanden(t):
     gv.monrad_runde(t, 1, [(1, 2, "1"), (3, 4, "5")])
     gv.monrad_runde(t, 2, [(3, 1, "1"), (2, 99), (4, 98)], efter="slut")
     gv.status(t)
-    gv.gruppepunkt(t, 8)  # saved first, as a director does before printing
+    gv.gem_og_fortsaet(t, "JUL.TUR")  # saved first, as a director does before printing
     gv.gruppepunkt(t, 7)
     gv.udskriv_til_disk(t, 1, "JUL.RAT")
     t.tast("5")

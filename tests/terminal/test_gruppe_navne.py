@@ -34,8 +34,7 @@ def test_navnet_findes(t):
     gv.status(t)
     gv.vent_hoved(t, "BASIS-2")
 
-    gv.gruppepunkt(t, 8)
-    gv.oplysning(t, gv.GEMT_SOM + "BASIS-2.TUR")
+    gv.gem_og_fortsaet(t, "BASIS-2.TUR")
     gv.gem_og_slut(t)
     assert gv.laes(t, "BASIS-1.TUR") == FINDES
     assert os.stat(sti).st_mtime == 1_000_000_000
@@ -86,8 +85,7 @@ def test_danske_navne(t):
     byte; its report is HØST-A.RAT."""
     gv.lille_gruppe(t, "høst-a", "høst")
     gv.vent_hoved(t, "HØST-A", "Høst")
-    gv.gruppepunkt(t, 8)
-    gv.oplysning(t, gv.GEMT_SOM + "HØST-A.TUR")
+    gv.gem_og_fortsaet(t, "HØST-A.TUR")
     gv.gruppepunkt(t, 7)
     gv.udskriv_til_disk(t, 1, "HØST-A.RAT")
     t.tast("5")
@@ -143,8 +141,7 @@ def ny_rating_og_gem(t, gruppenavn, disknavn, nr, rating):
     gv.udfyld(t, "nummer", nr)
     gv.spiller(t, nr, navn=gv.BEHOLD, dato=gv.BEHOLD, rating=rating, point=gv.BEHOLD)
     gv.status(t)
-    gv.gruppepunkt(t, 8)
-    skaerm = gv.oplysning(t, gv.GEMT_SOM + disknavn)
+    skaerm = gv.gem_og_fortsaet(t, disknavn)
     assert skaerm[23][3 + len(gv.GEMT_SOM + disknavn)] == " ", skaerm[23]
     gv.gem_og_slut(t)
 

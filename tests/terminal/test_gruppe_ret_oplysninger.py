@@ -45,8 +45,7 @@ def test_alle_mod_alle_6_til_8(t):
     gv.vent_prompt(t, "resultattype")
     t.tast("ESC")
     gv.kvitter(t, 1)
-    gv.gruppepunkt(t, 8)
-    gv.gruppemenu(t)
+    gv.gem_og_fortsaet(t, "SEKS.TUR")
     gv.gruppepunkt(t, 6)  # the rating list: the group is in order again after the save
     gv.ratingliste_igennem(t)
     assert gv.laes(t, "SEKS.TUR") == indlaest

@@ -114,8 +114,7 @@ def test_slet_gruppe_med_rapporter(t):
     # a group saved in this visit and not loaded: deleting it erases its file
     # and its report
     gv.lille_gruppe(t, "hold3")
-    gv.gruppepunkt(t, 8)
-    gv.oplysning(t, gv.GEMT_SOM + "HOLD3.TUR")
+    gv.gem_og_fortsaet(t, "HOLD3.TUR")
     gv.gruppepunkt(t, 7)
     gv.udskriv_til_disk(t, 1, "HOLD3.RAT")
     t.tast("5")

@@ -41,10 +41,12 @@ def esc_til_gruppemenuen(t):
     (ESC in the opponents' form drops that player and goes on with the
     next); then the group menu."""
     while True:
+        nummer = t.skaerm()[7][23:25]
         t.tast("ESC")
         gv.kvitter(t, 1)
-        skaerm = t.vent_til(lambda s: gv.STATUSSKAERM in s[7] or gv.SPILLERSKAERM in s[5], gv.FRIST,
-                            "the status screen or the next player")
+        # the form of the player left stands until the next one is drawn
+        skaerm = t.vent_til(lambda s: gv.STATUSSKAERM in s[7] or (gv.SPILLERSKAERM in s[5] and s[7][23:25] != nummer),
+                            gv.FRIST, "the status screen or the next player")
         if gv.STATUSSKAERM in skaerm[7]:
             break
         gv.vent_prompt(t, "navn")
@@ -197,8 +199,7 @@ def test_f1_overalt(t):
             assert ringet(), f"{sted}: the form passes F1 on, and the form service beeps at it"
         else:
             assert not ringet(0.3), f"{sted}: no beep"
-        t.rolig()
-        assert sb.uden_ur_celler(t.celler()) == foer, f"{sted}: the screen as it was"
+        t.vent_til(lambda _: sb.uden_ur_celler(t.celler()) == foer, gv.FRIST, f"{sted}: the screen as it was")
         if markoer[2]:
             assert t.markoer() == markoer, f"{sted}: the cursor back in its field"
 

@@ -1,13 +1,13 @@
 """Under a Danish locale, whose decimal point is a comma, the screen still
 shows the Danish letters from the locale's UTF-8, and numbers keep the full
-stop. The locale is made for the test with localedef into a folder of its
-own when the system lacks it; where no such locale can be had the scenario
-is skipped."""
+stop. The locale is made with localedef into the build folder and kept there
+for the next run; where it cannot be made the system's da_DK.UTF-8 serves,
+and where neither can be had the scenario is skipped."""
 
 import os
+import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 from harness import Scenarie, til_hovedmenu
@@ -21,19 +21,29 @@ def _decimaltegn(miljoe):
     return r.stdout.strip() if r.returncode == 0 and not r.stderr else None
 
 
-def lokalitetens_miljoe():
-    """The environment under which da_DK.UTF-8 exists, or None."""
-    if _decimaltegn({}) == ",":
-        return {}
-    mappe = os.path.join(tempfile.gettempdir(), f"rb-lokaliteter-{os.getuid()}")
+def lav_lokalitet(mappe):
+    """localedef into the folder, under a name of its own first, so a test
+    that makes it at the same time never finds half a locale."""
+    os.makedirs(mappe, exist_ok=True)
+    under_arbejde = os.path.join(mappe, f"{LOKALITET}.{os.getpid()}")
+    try:
+        subprocess.run(["localedef", "-i", "da_DK", "-f", "UTF-8", under_arbejde], capture_output=True,
+                       timeout=120)
+        os.rename(under_arbejde, os.path.join(mappe, LOKALITET))
+    except (OSError, subprocess.SubprocessError):
+        pass
+    shutil.rmtree(under_arbejde, ignore_errors=True)
+
+
+def lokalitetens_miljoe(program):
+    """The environment under which da_DK.UTF-8 exists, or None: the locale
+    kept in the build folder, made there when missing, or the system's."""
+    mappe = os.path.join(os.path.dirname(os.path.abspath(program)), "lokaliteter")
     if _decimaltegn({"LOCPATH": mappe}) != ",":
-        os.makedirs(mappe, exist_ok=True)
-        try:
-            subprocess.run(["localedef", "-i", "da_DK", "-f", "UTF-8", os.path.join(mappe, LOKALITET)],
-                           capture_output=True, timeout=120)
-        except (OSError, subprocess.SubprocessError):
-            return None
-    return {"LOCPATH": mappe} if _decimaltegn({"LOCPATH": mappe}) == "," else None
+        lav_lokalitet(mappe)
+    if _decimaltegn({"LOCPATH": mappe}) == ",":
+        return {"LOCPATH": mappe}
+    return {} if _decimaltegn({}) == "," else None
 
 
 def test_danske_bogstaver(t):
@@ -52,7 +62,7 @@ def test_decimalpunktum(t):
 
 
 if __name__ == "__main__":
-    miljoe = lokalitetens_miljoe()
+    miljoe = lokalitetens_miljoe(sys.argv[1])
     if miljoe is None:
         print("SKIP: no locale with a decimal comma can be had here")
         sys.exit(0)
