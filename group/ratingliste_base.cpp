@@ -156,22 +156,12 @@ std::string_view Listefejltekst(Listefejl fejl)
 
 namespace {
 
-std::size_t Tegnantal(std::string_view utf8)
-{
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
 // Cut to `bredde` characters and filled up with blanks to it.
 std::string Kolonne(std::string_view utf8, std::size_t bredde)
 {
-    std::string ud;
-    std::size_t tegn = 0;
-    for (std::size_t pos = 0; pos < utf8.size() && tegn < bredde; ++tegn) {
-        const std::size_t start = pos;
-        tegnsaet::Laes_Utf8(utf8, pos);
-        ud += utf8.substr(start, pos - start);
-    }
-    return ud + std::string(bredde - std::min(bredde, Tegnantal(ud)), ' ');
+    std::size_t pos = 0, tegn = 0;
+    for (; pos < utf8.size() && tegn < bredde; ++tegn) tegnsaet::Laes_Utf8(utf8, pos);
+    return std::string(utf8.substr(0, pos)) + std::string(bredde - tegn, ' ');
 }
 
 std::string Med_Nul(int tal) { return (tal < 10 ? "0" : "") + std::to_string(tal); }
