@@ -179,9 +179,8 @@ std::string Soegeraekke(const Listespiller& s)
 {
     const std::int64_t id = s.nr ? s.nr : s.fide_id;
     const std::string rating = s.rating ? std::to_string(s.rating) : "";
-    return Kolonne(s.navn, 27) + " " + Kolonne(Foedt_Tekst(s), 10) + " " + std::string(4 - std::min<std::size_t>(4, rating.size()), ' ') +
-           rating + " " + Kolonne(s.klub, 16) + " " + Kolonne(id ? std::to_string(id) : "", 10) + " " +
-           (s.inaktiv ? "i" : " ");
+    return Kolonne(s.navn, 27) + " " + Kolonne(Foedt_Tekst(s), 10) + " " + Hoejrestillet_Tekst(rating, 4) + " " +
+           Kolonne(s.klub, 16) + " " + Kolonne(id ? std::to_string(id) : "", 10) + " " + (s.inaktiv ? "i" : " ");
 }
 
 bool Staerkere(const Listespiller& a, const Listespiller& b)
