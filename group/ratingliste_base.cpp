@@ -156,22 +156,12 @@ std::string_view Listefejltekst(Listefejl fejl)
 
 namespace {
 
-std::size_t Tegnantal(std::string_view utf8)
-{
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
 // Cut to `bredde` characters and filled up with blanks to it.
 std::string Kolonne(std::string_view utf8, std::size_t bredde)
 {
-    std::string ud;
-    std::size_t tegn = 0;
-    for (std::size_t pos = 0; pos < utf8.size() && tegn < bredde; ++tegn) {
-        const std::size_t start = pos;
-        tegnsaet::Laes_Utf8(utf8, pos);
-        ud += utf8.substr(start, pos - start);
-    }
-    return ud + std::string(bredde - std::min(bredde, Tegnantal(ud)), ' ');
+    std::size_t pos = 0, tegn = 0;
+    for (; pos < utf8.size() && tegn < bredde; ++tegn) tegnsaet::Laes_Utf8(utf8, pos);
+    return std::string(utf8.substr(0, pos)) + std::string(bredde - tegn, ' ');
 }
 
 std::string Med_Nul(int tal) { return (tal < 10 ? "0" : "") + std::to_string(tal); }
@@ -189,9 +179,8 @@ std::string Soegeraekke(const Listespiller& s)
 {
     const std::int64_t id = s.nr ? s.nr : s.fide_id;
     const std::string rating = s.rating ? std::to_string(s.rating) : "";
-    return Kolonne(s.navn, 27) + " " + Kolonne(Foedt_Tekst(s), 10) + " " + std::string(4 - std::min<std::size_t>(4, rating.size()), ' ') +
-           rating + " " + Kolonne(s.klub, 16) + " " + Kolonne(id ? std::to_string(id) : "", 10) + " " +
-           (s.inaktiv ? "i" : " ");
+    return Kolonne(s.navn, 27) + " " + Kolonne(Foedt_Tekst(s), 10) + " " + Hoejrestillet_Tekst(rating, 4) + " " +
+           Kolonne(s.klub, 16) + " " + Kolonne(id ? std::to_string(id) : "", 10) + " " + (s.inaktiv ? "i" : " ");
 }
 
 bool Staerkere(const Listespiller& a, const Listespiller& b)

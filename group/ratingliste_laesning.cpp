@@ -570,7 +570,6 @@ std::string Fornavn_Foerst(std::string_view navn)
     // stray commas at the ends (",alfaifi,Wael ali qasim") and doubled
     // ones ("Amar,, Kahtan") carry nothing
     const auto uden_kommaer = [](std::string_view t) {
-        t = Trimmet(t);
         while (!t.empty() && (t.front() == ',' || Er_Blank(t.front()))) t.remove_prefix(1);
         while (!t.empty() && (t.back() == ',' || Er_Blank(t.back()))) t.remove_suffix(1);
         return t;

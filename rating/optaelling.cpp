@@ -38,13 +38,12 @@ void Optael_Enkeltspiller(Gruppe_Type& g, const Ratingliste& ratings)
 {
     Spiller& s = g.Spillertabel[1];
     const Uratede u = Uratede_For(s, ratings);
-    s.Ratede_Partier = g.Antal_Partier;
-    s.Ratet_Resultat = s.Turn_Resultat;
     if (u.egen_uratet) {
         s.Ratede_Partier = 0;
         s.Ratet_Resultat = 0.0;
     } else {
-        s.Ratede_Partier = static_cast<std::uint8_t>(s.Ratede_Partier - Partier_Uden_Rating(s, Runder_I_Brug(g), u));
+        s.Ratede_Partier = static_cast<std::uint8_t>(g.Antal_Partier - Partier_Uden_Rating(s, Runder_I_Brug(g), u));
+        s.Ratet_Resultat = s.Turn_Resultat;
     }
     g.Registrerede_Points = s.Turn_Resultat;
     g.Ratede_Points = s.Ratet_Resultat;

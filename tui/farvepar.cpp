@@ -14,6 +14,8 @@ constexpr std::array<short, 8> Grundfarve{COLOR_BLACK, COLOR_BLUE,    COLOR_GREE
                                           COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 bool I_Brug = false;
+// How a terminal without colours shows what must stand out.
+attr_t Fremhaevet_Uden_Farver = A_BOLD;
 std::array<std::array<short, 16>, 16> Farvepar_Nummer{};  // 0 = not yet made
 short Naeste_Par = 1;
 // The terminal colours of each colour pair made; pair 0 is the terminal's own.
@@ -34,14 +36,19 @@ short Par_For(int fg, int bg)
 
 }  // namespace
 
-void Brug_Farver(bool brug) { I_Brug = brug; }
+void Brug_Farver(bool brug)
+{
+    I_Brug = brug;
+    // looked up once a session, not for every cell written
+    if (brug) Fremhaevet_Uden_Farver = Gyldig(tigetstr("rev")) ? A_REVERSE : A_BOLD;
+}
 
 Udseende Farver(int fg, int bg, bool fremhaevet)
 {
     fg &= 15;
     bg &= 15;
     if (!I_Brug) return {A_NORMAL, 0};
-    if (!has_colors()) return {fremhaevet ? (Gyldig(tigetstr("rev")) ? A_REVERSE : A_BOLD) : A_NORMAL, 0};
+    if (!has_colors()) return {fremhaevet ? Fremhaevet_Uden_Farver : A_NORMAL, 0};
     const attr_t fed = COLORS < 16 && (fg & 8) ? A_BOLD : A_NORMAL;
     return {fed, Par_For(fg, bg)};
 }

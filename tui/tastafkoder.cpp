@@ -54,6 +54,12 @@ bool Afbrydetast(char32_t kode) { return kode == 0x03 || kode == 0x1C; }
 struct Tastafkoder::Stykke {
     enum Art { Tegn, Sekvens, Ugyldigt, Mangler } art;
     std::size_t laengde = 0;
+
+    // Bytes that stop short: taken as they are once the wait is over.
+    static Stykke Afbrudt(Art art, std::size_t laengde, bool udloebet)
+    {
+        return udloebet ? Stykke{art, laengde} : Stykke{Mangler};
+    }
 };
 
 long long Esc_Frist(const char* escdelay)
@@ -116,7 +122,7 @@ Tastafkoder::Stykke Tastafkoder::Laes_Sekvens(std::size_t fra, std::size_t ende,
     if (konsol_f) ++i;
     // parameter and intermediate bytes; after ESC O only parameters
     while (!konsol_f && i < ende && Mellem(byte(i), anden == '[' ? 0x20 : 0x30, 0x3F)) ++i;
-    if (i >= ende) return udloebet ? Stykke{Stykke::Sekvens, ende - fra} : Stykke{Stykke::Mangler};
+    if (i >= ende) return Stykke::Afbrudt(Stykke::Sekvens, ende - fra, udloebet);
     // a byte that cannot belong to the sequence ends it before that byte
     return Mellem(byte(i), 0x40, 0x7E) ? Stykke{Stykke::Sekvens, i + 1 - fra} : Stykke{Stykke::Sekvens, i - fra};
 }
@@ -124,30 +130,27 @@ Tastafkoder::Stykke Tastafkoder::Laes_Sekvens(std::size_t fra, std::size_t ende,
 Tastafkoder::Stykke Tastafkoder::Laes_Stykke(std::size_t fra, std::size_t ende, bool udloebet) const
 {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(ventende_[i]); };
-    const auto mangler = [&](Stykke::Art art, std::size_t til) {
-        return udloebet ? Stykke{art, til - fra} : Stykke{Stykke::Mangler};
-    };
     const auto tegn = [&](std::size_t fra_tegn) -> Stykke {  // one byte, or the bytes of one UTF-8 sequence
         const unsigned char foerste = byte(fra_tegn);
         const std::size_t antal = Mellem(foerste, 0xC2, 0xDF) ? 2 : Mellem(foerste, 0xE0, 0xEF) ? 3
                                 : Mellem(foerste, 0xF0, 0xF4) ? 4 : foerste < 0x80 ? 1 : 0;
         if (antal == 0) return {Stykke::Ugyldigt, 1};
         for (std::size_t i = fra_tegn + 1; i < fra_tegn + antal; ++i) {
-            if (i >= ende) return udloebet ? Stykke{Stykke::Ugyldigt, i - fra_tegn} : Stykke{Stykke::Mangler};
+            if (i >= ende) return Stykke::Afbrudt(Stykke::Ugyldigt, i - fra_tegn, udloebet);
             if ((byte(i) & 0xC0) != 0x80) return {Stykke::Ugyldigt, i - fra_tegn};
         }
         return {Stykke::Tegn, antal};
     };
 
     if (byte(fra) != Esc) return tegn(fra);
-    if (fra + 1 >= ende) return mangler(Stykke::Sekvens, ende);
+    if (fra + 1 >= ende) return Stykke::Afbrudt(Stykke::Sekvens, ende - fra, udloebet);
     const unsigned char anden = byte(fra + 1);
     if (anden == '[' || anden == 'O') return Laes_Sekvens(fra, ende, udloebet);
     // ESC before another key (Alt + key): the two are one key. The other key
     // is a character, a sequence (ESC ESC [ A) or ESC itself; a run of ESCs
     // is read two by two, never as one piece.
     if (anden == Esc) {
-        if (fra + 2 >= ende) return mangler(Stykke::Sekvens, ende);
+        if (fra + 2 >= ende) return Stykke::Afbrudt(Stykke::Sekvens, ende - fra, udloebet);
         if (byte(fra + 2) != '[' && byte(fra + 2) != 'O') return {Stykke::Sekvens, 2};
     }
     const Stykke efter = anden == Esc ? Laes_Sekvens(fra + 1, ende, udloebet) : tegn(fra + 1);
@@ -206,7 +209,8 @@ std::optional<Afkodet_Tast> Tastafkoder::Naeste(long long nu)
 {
     Kasser_Resten_Af_Sekvens();
     if (start_ >= ventende_.size()) return std::nullopt;
-    const Stykke stykke = Foerste_Stykke(Frist(nu) == 0);
+    Stykke stykke = Foerste_Stykke(false);
+    if (stykke.art == Stykke::Mangler && Ventetid_Tilbage(nu) == 0) stykke = Foerste_Stykke(true);
     if (stykke.art == Stykke::Mangler) return std::nullopt;
     const Afkodet_Tast tast = Som_Tast(stykke);
     kasserer_ = stykke.art == Stykke::Sekvens && stykke.laengde == Laengste_Sekvens;
@@ -218,6 +222,11 @@ long long Tastafkoder::Frist(long long nu) const
 {
     if (start_ >= ventende_.size()) return -1;
     if (kasserer_ || Foerste_Stykke(false).art != Stykke::Mangler) return 0;
+    return Ventetid_Tilbage(nu);
+}
+
+long long Tastafkoder::Ventetid_Tilbage(long long nu) const
+{
     const long long frist = Ventetid_Efter(static_cast<unsigned char>(ventende_.back()));
     return std::max(0LL, frist - (nu - laesninger_.back().tid));
 }

@@ -81,8 +81,9 @@ private:
     Afkodet_Tast Som_Tast(const Stykke& stykke) const;
     // Where the key that begins the pending bytes must end at the latest.
     std::size_t Stykkets_Graense() const;
-    long long Ankomst(std::size_t i) const;
     long long Ventetid_Efter(unsigned char byte) const;
+    // How much longer the last bytes wait for a follower.
+    long long Ventetid_Tilbage(long long nu) const;
     void Fjern(std::size_t antal);
     void Kasser_Resten_Af_Sekvens();
 

@@ -8,27 +8,6 @@
 
 namespace {
 
-// The cursor's place and visibility.
-struct Markoer {
-    int x = 1, y = 1;
-    bool synlig = true;
-
-    static Markoer Nu()
-    {
-        Markoer m;
-        getyx(terminal::Skaermvindue(), m.y, m.x);
-        ++m.x;
-        ++m.y;
-        m.synlig = terminal::Markoeren_Er_Synlig();
-        return m;
-    }
-    void Gendan() const
-    {
-        Saet_Markoer(x, y);
-        synlig ? Vis_Markoer() : Skjul_Markoer();
-    }
-};
-
 struct Vindue {
     terminal::Gemte_Celler under;
     Markoer markoer;
@@ -64,15 +43,21 @@ void Tegn_Skygge(int x1, int y1, int x2, int y2)
 
 }  // namespace
 
-Markoer_Vagt::Markoer_Vagt()
+Markoer Markoer::Nu()
 {
-    const Markoer m = Markoer::Nu();
-    x_ = m.x;
-    y_ = m.y;
-    synlig_ = m.synlig;
+    Markoer m;
+    getyx(terminal::Skaermvindue(), m.y, m.x);
+    ++m.x;
+    ++m.y;
+    m.synlig = terminal::Markoeren_Er_Synlig();
+    return m;
 }
 
-Markoer_Vagt::~Markoer_Vagt() { Markoer{x_, y_, synlig_}.Gendan(); }
+void Markoer::Gendan() const
+{
+    Saet_Markoer(x, y);
+    synlig ? Vis_Markoer() : Skjul_Markoer();
+}
 
 void Aabn_Vindue(int x1, int y1, int x2, int y2, int fg, int bg, int stil)
 {

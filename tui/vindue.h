@@ -4,19 +4,26 @@
 
 #include <string_view>
 
-// The cursor's place and whether it shows, given back as they were when the
-// guard goes out of scope: a screen shown over another leaves its cursor
-// as it found it.
+// The cursor's place and whether it shows.
+struct Markoer {
+    int x = 1, y = 1;
+    bool synlig = true;
+
+    static Markoer Nu();
+    void Gendan() const;
+};
+
+// The cursor given back as it was when the guard goes out of scope: a
+// screen shown over another leaves its cursor as it found it.
 class Markoer_Vagt {
 public:
-    Markoer_Vagt();
-    ~Markoer_Vagt();
+    Markoer_Vagt() : gemt_(Markoer::Nu()) {}
+    ~Markoer_Vagt() { gemt_.Gendan(); }
     Markoer_Vagt(const Markoer_Vagt&) = delete;
     Markoer_Vagt& operator=(const Markoer_Vagt&) = delete;
 
 private:
-    int x_, y_;
-    bool synlig_;
+    Markoer gemt_;
 };
 
 // A window saves the cells and the cursor beneath, then draws like
