@@ -187,7 +187,7 @@ bool Hent_Fra_Ratinglisten(const Trf_Bestilling& b, const Trf_Udfald& u, std::os
 std::string Skrivefejl(int nummer)
 {
     switch (nummer) {
-    case 101: return "disken er fuld";
+    case Post_Skrevet_Kort: return "disken er fuld";
     case 2:
     case 3: return "mappen findes ikke";
     case 5: return "ingen adgang";

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int Skrivefejl = 101;  // a record written short: disk full
-
 constexpr mode_t Ny_Fils_Rettigheder = 0666;  // narrowed by the umask, as for any new file
 
 [[noreturn]] void Stop_Med_Errno() { Koerselsfejl(Fejlnummer_Fra_Errno(errno)); }
@@ -147,7 +145,7 @@ void Fil::Skriv(const void* data, std::size_t antal)
 {
     if (!Overfoer_Alt(static_cast<const char*>(data), antal,
                       [this](const char* p, std::size_t n) { return ::write(fd_, p, n); }))
-        Fejl(Skrivefejl);
+        Fejl(Post_Skrevet_Kort);
 }
 
 long long Fil::Laengde()
@@ -166,7 +164,7 @@ bool Fil::Ved_Slut()
 
 void Fil::Synkroniser()
 {
-    if (::fsync(fd_) != 0) Fejl(Skrivefejl);  // what is not on the disk was not written
+    if (::fsync(fd_) != 0) Fejl(Post_Skrevet_Kort);  // what is not on the disk was not written
 }
 
 void Fil::Luk()

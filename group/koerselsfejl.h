@@ -12,6 +12,9 @@ void Saet_Gendannelse(Gendannelse gendan);
 // The run-time error of a record read short.
 inline constexpr int Post_Laest_Kort = 100;
 
+// The run-time error of a record written short: the disk is full.
+inline constexpr int Post_Skrevet_Kort = 101;
+
 // The command line answers every failure in its own words and exit status.
 // While a Koerselsfejl_Som_Undtagelse lives, the run-time error is thrown as
 // a Koerselsfejl_Undtagelse instead of ending the program. The file
