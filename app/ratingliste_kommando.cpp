@@ -7,6 +7,7 @@
 
 #include "app/kommandosvar.h"
 #include "group/ratingliste_base.h"
+#include "group/tekst.h"
 #include "tui/skaerm.h"
 
 namespace {
@@ -55,12 +56,6 @@ std::unique_ptr<Ratingliste> Aabn_Listen(std::ostream& fejl)
     if (auto* l = std::get_if<std::unique_ptr<Ratingliste>>(&liste)) return std::move(*l);
     fejl << Programnavn << ": " << Listefejltekst(std::get<Listefejl>(liste)) << '\n';
     return nullptr;
-}
-
-std::string Uden_Blanke_Til_Sidst(std::string t)
-{
-    while (!t.empty() && t.back() == ' ') t.pop_back();
-    return t;
 }
 
 }  // namespace

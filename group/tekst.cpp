@@ -153,6 +153,12 @@ std::string_view Uden_Blanke_I_Enderne(std::string_view tekst)
     return tekst.substr(start, tekst.find_last_not_of(' ') - start + 1);
 }
 
+std::string_view Uden_Blanke_Til_Sidst(std::string_view tekst)
+{
+    const auto slut = tekst.find_last_not_of(' ');
+    return slut == std::string_view::npos ? std::string_view{} : tekst.substr(0, slut + 1);
+}
+
 std::optional<int> Tal_Af_Cifre(std::string_view cifre)
 {
     constexpr std::size_t Flest_Cifre = 9;  // 999 999 999 fits any int

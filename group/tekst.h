@@ -181,6 +181,9 @@ std::string Store_Bogstaver(std::string_view tekst);
 // The text without the blanks at both ends.
 std::string_view Uden_Blanke_I_Enderne(std::string_view tekst);
 
+// The text without the blanks at its end, as a printed line ends.
+std::string_view Uden_Blanke_Til_Sidst(std::string_view tekst);
+
 // The number the decimal digits write; nothing for an empty text, another
 // character, or more digits than an int holds.
 std::optional<int> Tal_Af_Cifre(std::string_view cifre);

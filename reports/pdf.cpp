@@ -33,12 +33,6 @@ constexpr Ark_Format Letter_Ark{HPDF_PAGE_SIZE_LETTER, 612.0, 792.0};
 
 const Ark_Format& Format(Papir papir) { return papir == Papir::Letter ? Letter_Ark : A4_Ark; }
 
-std::string Uden_Blanke_Til_Sidst(std::string_view linje)
-{
-    const auto slut = linje.find_last_not_of(' ');
-    return std::string(slut == std::string_view::npos ? std::string_view{} : linje.substr(0, slut + 1));
-}
-
 // The report's pages of lines; a form feed ends a page, and the rest of its
 // line, when there is any, opens the next.
 std::vector<Pdf_Ark> Sider(std::string_view cp865)
@@ -55,7 +49,7 @@ std::vector<Pdf_Ark> Sider(std::string_view cp865)
             const auto sideskift = linje.find('\f');
             const std::string_view stykke = linje.substr(0, sideskift);
             if (!stykke.empty() || (foerste && sideskift == std::string_view::npos))
-                sider.back().push_back(Uden_Blanke_Til_Sidst(stykke));
+                sider.back().emplace_back(Uden_Blanke_Til_Sidst(stykke));
             if (sideskift == std::string_view::npos) break;
             sider.emplace_back();
             linje.remove_prefix(sideskift + 1);

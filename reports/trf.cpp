@@ -79,12 +79,6 @@ void Saet_Tal(std::string& linje, Trf_Felt felt, long long tal)
     Saet(linje, felt, Heltal_Tekst(tal, felt.Bredde));
 }
 
-std::string Uden_Blanke_Bagtil(std::string linje)
-{
-    linje.erase(linje.find_last_not_of(' ') + 1);
-    return linje;
-}
-
 std::string Spillerpost(const Gruppe_Type& g, int nummer, int aar_nu)
 {
     const Spiller& s = g.Spillertabel[nummer];
@@ -103,14 +97,15 @@ std::string Spillerpost(const Gruppe_Type& g, int nummer, int aar_nu)
         Saet(linje, Trf_Rundefarve(k), std::string(1, runde->Farve));
         Saet(linje, Trf_Runderesultat(k), std::string(1, runde->Kode));
     }
-    return Uden_Blanke_Bagtil(std::move(linje));
+    return std::string(Uden_Blanke_Til_Sidst(linje));
 }
 
 std::string Post(std::string_view kode, std::string_view vaerdi)
 {
     std::string linje(kode);
     linje.resize(Trf_Vaerdikolonne - 1, ' ');
-    return Uden_Blanke_Bagtil(linje + std::string(vaerdi));
+    linje += vaerdi;
+    return std::string(Uden_Blanke_Til_Sidst(linje));
 }
 
 }  // namespace
